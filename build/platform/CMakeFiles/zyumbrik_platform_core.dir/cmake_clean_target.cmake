@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libzyumbrik_platform_core.a"
+)

@@ -1,0 +1,2 @@
+# Empty dependencies file for zyumbrik_world.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,106 @@
+// A headless playfield for the rules: a canvas, a stand-in window, a countable message pump and a game.
+#pragma once
+
+#include "world/Apple.h"
+#include "world/Game.h"
+#include "world/GameWindow.h"
+#include "world/Playfield.h"
+#include "world/Random.h"
+#include "world/RotFlexible.h"
+#include "world/Settings.h"
+#include "world/Worm.h"
+#include "world/WormFlexible.h"
+
+#include "platform/Canvas.h"
+#include "platform/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The colour the paint box shows outside the field.
+constexpr TColor ButtonFace = 0xEFEFEF;
+constexpr TColor AppleRed = RGB(192, 32, 0);
+
+// Counts message-pump points and can run a command at one of them, as a window would.
+class TCountingPump : public TMessagePump {
+public:
+    void ProcessMessages() override
+    {
+        ++Calls;
+        if (OnCall)
+            OnCall(Calls);
+    }
+    int Calls = 0;
+    std::function<void(int)> OnCall;
+};
+
+class TFakeWindow : public TGameWindow {
+public:
+    void ShowGameInProgress(bool InProgress) override { this->InProgress = InProgress; }
+    void ShowPauseNotice(bool Shown) override { PauseShown = Shown; }
+    void ShowScore(uint32_t Score) override { Scores.push_back(Score); }
+    void RepaintField() override
+    {
+        ++Repaints;
+        PaintField();
+    }
+    bool InProgress = false;
+    bool PauseShown = false;
+    std::vector<uint32_t> Scores;
+    int Repaints = 0;
+};
+
+// A 61 x 61 test apple: red with black corners, so that only its disc reads as apple.
+inline TBitmap TestApplePicture()
+{
+    std::vector<TColor> Pixels(61 * 61, clBlack);
+    for (int Y = 0; Y < 61; ++Y)
+        for (int X = 0; X < 61; ++X)
+            if ((X - 30) * (X - 30) + (Y - 30) * (Y - 30) <= 30 * 30)
+                Pixels[size_t(Y * 61 + X)] = AppleRed;
+    return TBitmap(61, 61, std::move(Pixels));
+}
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDefaultSettings();
+        RandSeed = 0;
+        Playfield() = {&Canvas, &Picture, &Pump};
+        Game = &TheGame;
+        PaintField();
+    }
+    void TearDown() override
+    {
+        TheGame.ReleaseWorld();
+        Game = nullptr;
+        Playfield() = {};
+    }
+
+    // A game in progress with the current settings, as New starts it.
+    void StartGame() { TheGame.Start(); }
+    TWorm& Worm() { return *TheGame.Worm; }
+    TApple& Apple() { return *TheGame.Apple; }
+    TWormFlexible& Strand(size_t I) { return *TheGame.Worm->Strands[I]; }
+
+    // Everything the field shows in one colour, as (x, y) pairs.
+    std::vector<std::pair<int, int>> PixelsOf(TColor Color) const
+    {
+        std::vector<std::pair<int, int>> Found;
+        for (int Y = 0; Y < Canvas.Height(); ++Y)
+            for (int X = 0; X < Canvas.Width(); ++X)
+                if (Canvas.Pixels(X, Y) == Color)
+                    Found.emplace_back(X, Y);
+        return Found;
+    }
+
+    TCanvas Canvas{631, 361, ButtonFace};
+    TBitmap Picture = TestApplePicture();
+    TCountingPump Pump;
+    TFakeWindow Window;
+    TGame TheGame{Window};
+};

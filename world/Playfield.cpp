@@ -1,0 +1,35 @@
+// The playfield and its full repaint.
+#include "Playfield.h"
+
+#include "Apple.h"
+#include "Game.h"
+#include "RotFlexible.h"
+#include "Worm.h"
+
+#include "platform/Canvas.h"
+
+TPlayfield& Playfield()
+{
+    static TPlayfield Field;
+    return Field;
+}
+
+void PaintField()
+{
+    TCanvas& Canvas = *Playfield().Canvas;
+    // Set on every repaint: whatever drew last may have left the brush and pen otherwise.
+    Canvas.Brush.Color = clBlack;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Color = clBlack;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Rectangle(0, 0, FieldWidth, FieldHeight);
+
+    if (!Game || Game->State == gsStopped)
+        return;
+    if (Game->Apple->Placed == 1)
+        Game->Apple->Draw();
+    for (const auto& Trail : Game->Apple->Rot)
+        Trail->Draw(clOlive);
+    Game->Worm->Draw();
+}

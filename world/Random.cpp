@@ -1,0 +1,10 @@
+// The game's random numbers.
+#include "Random.h"
+
+uint32_t RandSeed = 0;
+
+uint32_t Random(uint32_t n)
+{
+    RandSeed = RandSeed * 134775813u + 1u;
+    return uint32_t((uint64_t(RandSeed) * n) >> 32);
+}

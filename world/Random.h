@@ -1,0 +1,10 @@
+// The game's random numbers: a 32-bit linear congruential generator, seeded with 0 and never again.
+#pragma once
+
+#include <cstdint>
+
+// The generator's state. Every run deals the same sequence; it runs on from one game to the next.
+extern uint32_t RandSeed;
+
+// A draw from 0 to n - 1 (n >= 1).
+uint32_t Random(uint32_t n);

@@ -1,0 +1,130 @@
+// The player's worm: its start, its steps and its score.
+#include "Worm.h"
+
+#include "Apple.h"
+#include "Game.h"
+#include "GameWindow.h"
+#include "Settings.h"
+#include "WormFlexible.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr long double HalfPi = Pi / 2;
+
+} // namespace
+
+TWorm::TWorm(uint16_t Length, uint16_t Capacity) : Length(Length)
+{
+    const long double R = Wdt / 2.0L + 9.5L;
+    TurnStep = ::asinl(0.5L / R);
+    X = Length + 25;
+    Y = R + 29;
+    TurnStride = R / (Wdt + 9);
+    for (unsigned I = 0; I < Wdt; ++I)
+        Strands.push_back(std::make_unique<TWormFlexible>(uint8_t(I), Length, Capacity));
+    Draw();
+}
+
+TWorm::~TWorm() = default;
+
+long double TWorm::OffsetX(long double Base, long double Distance, long double Angle)
+{
+    return Base + Distance * ::cosl(Angle);
+}
+
+long double TWorm::OffsetY(long double Base, long double Distance, long double Angle)
+{
+    return Base + Distance * ::sinl(Angle);
+}
+
+void TWorm::Draw() const
+{
+    for (const auto& Strand : Strands)
+        Strand->Draw(clGreen);
+}
+
+void TWorm::SetScore(uint32_t Value)
+{
+    if (Value == Score)
+        return;
+    Score = Value;
+    Game->Owner().ShowScore(Value);
+}
+
+TStepResult TWorm::Step()
+{
+    long double D = TurnStride;
+    switch (Turn) {
+    case tnRight: Heading += TurnStep; break;
+    case tnLeft: Heading -= TurnStep; break;
+    default: D = 1.0L; break;
+    }
+    X = OffsetX(X, D, Heading);
+    Y = OffsetY(Y, D, Heading);
+    // The second half-turn lays the new row of head points square to the new heading.
+    switch (Turn) {
+    case tnRight: Heading += TurnStep; break;
+    case tnLeft: Heading -= TurnStep; break;
+    default: break;
+    }
+
+    int Net = 0;
+    for (size_t I = 0; I < Strands.size(); ++I) {
+        const auto [Px, Py] = StrandPoint(I);
+        switch (Strands[I]->Advance(Px, Py)) {
+        case arApple: ++Net; break;
+        case arRot: --Net; break;
+        case arWall:
+        case arSelf: return srCrashed;
+        default: break;
+        }
+    }
+
+    Net = std::min(Net, 1);
+    SetScore(uint32_t(std::max<int64_t>(int64_t(Score) + Net, 0)));
+    for (int Pass = 0; Pass < 1 - Net; ++Pass)
+        for (const auto& Strand : Strands)
+            Strand->Retract();
+    if (Length + Net > 65535)
+        return srFull;
+    Length = uint16_t(Length + Net);
+    if (Length < (3 * Wdt) / 2)
+        return srPoisoned;
+    const bool Swallowing = std::any_of(Strands.begin(), Strands.end(), [](const auto& S) { return S->Swallowed != 0; });
+    if (Game->Apple->Bitten == 1 && !Swallowing)
+        return srAppleDone;
+    return srMoved;
+}
+
+std::pair<long double, long double> TWorm::StrandPoint(size_t I) const
+{
+    const size_t Count = Strands.size();
+    // Square to the heading, strand I at the signed distance L from the centre, negative to the left.
+    const long double L = I - (Count - 1) / 2.0L;
+    long double Px = OffsetX(X, L, Heading + HalfPi);
+    long double Py = OffsetY(Y, L, Heading + HalfPi);
+    if (I == 0 || I == Count - 1) {
+        // Edge strands lay their point one unit further back, cutting the worm's front corners off.
+        Px = OffsetX(Px, 1.0L, Heading + Pi);
+        Py = OffsetY(Py, 1.0L, Heading + Pi);
+    }
+    return {Px, Py};
+}
+
+bool TWorm::HitsItself() const
+{
+    for (const auto& S : Strands) {
+        const uint32_t Count = S->Count();
+        if (Count <= 6)
+            continue;
+        uint16_t J = S->Tail;
+        for (uint32_t N = Count - 6; N > 0; --N, J = S->Next(J))
+            if (S->Xs[J] == S->LastX && S->Ys[J] == S->LastY)
+                return true;
+    }
+    return false;
+}
