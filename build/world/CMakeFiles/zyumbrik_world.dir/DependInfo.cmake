@@ -11,6 +11,7 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/main/world/Apple.cpp" "world/CMakeFiles/zyumbrik_world.dir/Apple.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/Apple.cpp.o.d"
   "/work/main/world/CustomFlexible.cpp" "world/CMakeFiles/zyumbrik_world.dir/CustomFlexible.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/CustomFlexible.cpp.o.d"
   "/work/main/world/Game.cpp" "world/CMakeFiles/zyumbrik_world.dir/Game.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/Game.cpp.o.d"
+  "/work/main/world/Pace.cpp" "world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o.d"
   "/work/main/world/Playfield.cpp" "world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o.d"
   "/work/main/world/Random.cpp" "world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o.d"
   "/work/main/world/RotFlexible.cpp" "world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o" "gcc" "world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o.d"

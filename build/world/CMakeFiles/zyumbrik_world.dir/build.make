@@ -125,10 +125,24 @@ world/CMakeFiles/zyumbrik_world.dir/Game.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/zyumbrik_world.dir/Game.cpp.s"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/world/Game.cpp -o CMakeFiles/zyumbrik_world.dir/Game.cpp.s
 
+world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
+world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o: /work/main/world/Pace.cpp
+world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o"
+	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o -MF CMakeFiles/zyumbrik_world.dir/Pace.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/Pace.cpp.o -c /work/main/world/Pace.cpp
+
+world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/zyumbrik_world.dir/Pace.cpp.i"
+	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/world/Pace.cpp > CMakeFiles/zyumbrik_world.dir/Pace.cpp.i
+
+world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/zyumbrik_world.dir/Pace.cpp.s"
+	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/world/Pace.cpp -o CMakeFiles/zyumbrik_world.dir/Pace.cpp.s
+
 world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
 world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o: /work/main/world/Playfield.cpp
 world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o -MF CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o -c /work/main/world/Playfield.cpp
 
 world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.i: cmake_force
@@ -142,7 +156,7 @@ world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.s: cmake_force
 world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
 world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o: /work/main/world/Random.cpp
 world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o -MF CMakeFiles/zyumbrik_world.dir/Random.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/Random.cpp.o -c /work/main/world/Random.cpp
 
 world/CMakeFiles/zyumbrik_world.dir/Random.cpp.i: cmake_force
@@ -156,7 +170,7 @@ world/CMakeFiles/zyumbrik_world.dir/Random.cpp.s: cmake_force
 world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
 world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o: /work/main/world/RotFlexible.cpp
 world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o -MF CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o -c /work/main/world/RotFlexible.cpp
 
 world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.i: cmake_force
@@ -170,7 +184,7 @@ world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.s: cmake_force
 world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
 world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.o: /work/main/world/Settings.cpp
 world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.o"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.o -MF CMakeFiles/zyumbrik_world.dir/Settings.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/Settings.cpp.o -c /work/main/world/Settings.cpp
 
 world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.i: cmake_force
@@ -184,7 +198,7 @@ world/CMakeFiles/zyumbrik_world.dir/Settings.cpp.s: cmake_force
 world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
 world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o: /work/main/world/Worm.cpp
 world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o -MF CMakeFiles/zyumbrik_world.dir/Worm.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/Worm.cpp.o -c /work/main/world/Worm.cpp
 
 world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.i: cmake_force
@@ -198,7 +212,7 @@ world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.s: cmake_force
 world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o: world/CMakeFiles/zyumbrik_world.dir/flags.make
 world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o: /work/main/world/WormFlexible.cpp
 world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o: world/CMakeFiles/zyumbrik_world.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o"
 	cd /work/main/build/world && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o -MF CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o.d -o CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o -c /work/main/world/WormFlexible.cpp
 
 world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.i: cmake_force
@@ -215,6 +229,7 @@ zyumbrik_world_OBJECTS = \
 "CMakeFiles/zyumbrik_world.dir/Apple.cpp.o" \
 "CMakeFiles/zyumbrik_world.dir/CustomFlexible.cpp.o" \
 "CMakeFiles/zyumbrik_world.dir/Game.cpp.o" \
+"CMakeFiles/zyumbrik_world.dir/Pace.cpp.o" \
 "CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o" \
 "CMakeFiles/zyumbrik_world.dir/Random.cpp.o" \
 "CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o" \
@@ -229,6 +244,7 @@ world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/zyumbrik_world_au
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/Apple.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/CustomFlexible.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/Game.cpp.o
+world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/Random.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/RotFlexible.cpp.o
@@ -237,7 +253,7 @@ world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/Worm.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/WormFlexible.cpp.o
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/build.make
 world/libzyumbrik_world.a: world/CMakeFiles/zyumbrik_world.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Linking CXX static library libzyumbrik_world.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Linking CXX static library libzyumbrik_world.a"
 	cd /work/main/build/world && $(CMAKE_COMMAND) -P CMakeFiles/zyumbrik_world.dir/cmake_clean_target.cmake
 	cd /work/main/build/world && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/zyumbrik_world.dir/link.txt --verbose=$(VERBOSE)
 

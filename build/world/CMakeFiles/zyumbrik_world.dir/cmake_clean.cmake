@@ -8,6 +8,8 @@ file(REMOVE_RECURSE
   "CMakeFiles/zyumbrik_world.dir/CustomFlexible.cpp.o.d"
   "CMakeFiles/zyumbrik_world.dir/Game.cpp.o"
   "CMakeFiles/zyumbrik_world.dir/Game.cpp.o.d"
+  "CMakeFiles/zyumbrik_world.dir/Pace.cpp.o"
+  "CMakeFiles/zyumbrik_world.dir/Pace.cpp.o.d"
   "CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o"
   "CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o.d"
   "CMakeFiles/zyumbrik_world.dir/Random.cpp.o"

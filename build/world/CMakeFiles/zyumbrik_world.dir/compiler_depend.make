@@ -602,6 +602,32 @@ world/CMakeFiles/zyumbrik_world.dir/Game.cpp.o: /work/main/world/Game.cpp \
   /usr/include/c++/12/utility \
   /usr/include/c++/12/bits/stl_relops.h
 
+world/CMakeFiles/zyumbrik_world.dir/Pace.cpp.o: /work/main/world/Pace.cpp \
+  /usr/include/stdc-predef.h \
+  /work/main/world/Pace.h \
+  /usr/include/c++/12/cstdint \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/os_defines.h \
+  /usr/include/features.h \
+  /usr/include/features-time64.h \
+  /usr/include/x86_64-linux-gnu/bits/wordsize.h \
+  /usr/include/x86_64-linux-gnu/bits/timesize.h \
+  /usr/include/x86_64-linux-gnu/sys/cdefs.h \
+  /usr/include/x86_64-linux-gnu/bits/long-double.h \
+  /usr/include/x86_64-linux-gnu/gnu/stubs.h \
+  /usr/include/x86_64-linux-gnu/gnu/stubs-64.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h \
+  /usr/include/c++/12/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stdint.h \
+  /usr/include/stdint.h \
+  /usr/include/x86_64-linux-gnu/bits/libc-header-start.h \
+  /usr/include/x86_64-linux-gnu/bits/types.h \
+  /usr/include/x86_64-linux-gnu/bits/typesizes.h \
+  /usr/include/x86_64-linux-gnu/bits/time64.h \
+  /usr/include/x86_64-linux-gnu/bits/wchar.h \
+  /usr/include/x86_64-linux-gnu/bits/stdint-intn.h \
+  /usr/include/x86_64-linux-gnu/bits/stdint-uintn.h
+
 world/CMakeFiles/zyumbrik_world.dir/Playfield.cpp.o: /work/main/world/Playfield.cpp \
   /usr/include/stdc-predef.h \
   /work/main/world/Playfield.h \
@@ -1850,6 +1876,8 @@ world/zyumbrik_world_autogen/mocs_compilation.cpp:
 
 /usr/include/x86_64-linux-gnu/bits/types/__mbstate_t.h:
 
+/work/main/world/Pace.h:
+
 /usr/include/x86_64-linux-gnu/bits/types/clock_t.h:
 
 /usr/include/math.h:
@@ -2073,6 +2101,8 @@ world/zyumbrik_world_autogen/mocs_compilation.cpp:
 /usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h:
 
 /usr/include/x86_64-linux-gnu/bits/libm-simd-decl-stubs.h:
+
+/work/main/world/Pace.cpp:
 
 /usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h:
 

@@ -3187,63 +3187,11 @@ tests/world/CMakeFiles/world_tests.dir/WormTest.cpp.o: /work/main/tests/world/Wo
   /usr/include/gtest/gtest-test-part.h \
   /usr/include/gtest/gtest-typed-test.h \
   /usr/include/gtest/gtest_pred_impl.h \
-  /usr/include/gtest/gtest_prod.h \
-  /usr/include/c++/12/cmath \
-  /usr/include/math.h \
-  /usr/include/x86_64-linux-gnu/bits/math-vector.h \
-  /usr/include/x86_64-linux-gnu/bits/libm-simd-decl-stubs.h \
-  /usr/include/x86_64-linux-gnu/bits/flt-eval-method.h \
-  /usr/include/x86_64-linux-gnu/bits/fp-logb.h \
-  /usr/include/x86_64-linux-gnu/bits/fp-fast.h \
-  /usr/include/x86_64-linux-gnu/bits/mathcalls-helper-functions.h \
-  /usr/include/x86_64-linux-gnu/bits/mathcalls.h \
-  /usr/include/x86_64-linux-gnu/bits/mathcalls-narrow.h \
-  /usr/include/x86_64-linux-gnu/bits/iscanonical.h \
-  /usr/include/c++/12/bits/specfun.h \
-  /usr/include/c++/12/tr1/gamma.tcc \
-  /usr/include/c++/12/tr1/special_function_util.h \
-  /usr/include/c++/12/tr1/bessel_function.tcc \
-  /usr/include/c++/12/tr1/beta_function.tcc \
-  /usr/include/c++/12/tr1/ell_integral.tcc \
-  /usr/include/c++/12/tr1/exp_integral.tcc \
-  /usr/include/c++/12/tr1/hypergeometric.tcc \
-  /usr/include/c++/12/tr1/legendre_function.tcc \
-  /usr/include/c++/12/tr1/modified_bessel_func.tcc \
-  /usr/include/c++/12/tr1/poly_hermite.tcc \
-  /usr/include/c++/12/tr1/poly_laguerre.tcc \
-  /usr/include/c++/12/tr1/riemann_zeta.tcc
+  /usr/include/gtest/gtest_prod.h
 
 tests/world/CMakeFiles/world_tests.dir/world_tests_autogen/mocs_compilation.cpp.o: tests/world/world_tests_autogen/mocs_compilation.cpp \
   /usr/include/stdc-predef.h
 
-
-/usr/include/c++/12/tr1/poly_laguerre.tcc:
-
-/usr/include/c++/12/tr1/poly_hermite.tcc:
-
-/usr/include/c++/12/tr1/exp_integral.tcc:
-
-/usr/include/c++/12/tr1/ell_integral.tcc:
-
-/usr/include/c++/12/tr1/beta_function.tcc:
-
-/usr/include/c++/12/tr1/special_function_util.h:
-
-/usr/include/c++/12/bits/specfun.h:
-
-/usr/include/x86_64-linux-gnu/bits/iscanonical.h:
-
-/usr/include/x86_64-linux-gnu/bits/mathcalls-narrow.h:
-
-/usr/include/x86_64-linux-gnu/bits/mathcalls.h:
-
-/usr/include/x86_64-linux-gnu/bits/mathcalls-helper-functions.h:
-
-/usr/include/x86_64-linux-gnu/bits/fp-fast.h:
-
-/usr/include/x86_64-linux-gnu/bits/flt-eval-method.h:
-
-/usr/include/x86_64-linux-gnu/bits/math-vector.h:
 
 /work/main/tests/world/RandomTest.cpp:
 
@@ -3375,8 +3323,6 @@ tests/world/CMakeFiles/world_tests.dir/world_tests_autogen/mocs_compilation.cpp.
 
 /usr/include/asm-generic/int-ll64.h:
 
-/usr/include/c++/12/tr1/gamma.tcc:
-
 /usr/include/linux/stat.h:
 
 /usr/include/x86_64-linux-gnu/bits/struct_stat.h:
@@ -3437,8 +3383,6 @@ tests/world/CMakeFiles/world_tests.dir/world_tests_autogen/mocs_compilation.cpp.
 
 /work/main/platform/Bitmap.h:
 
-/usr/include/c++/12/tr1/legendre_function.tcc:
-
 /usr/include/gtest/internal/custom/gtest-port.h:
 
 /work/main/platform/Canvas.h:
@@ -3485,8 +3429,6 @@ tests/world/CMakeFiles/world_tests.dir/world_tests_autogen/mocs_compilation.cpp.
 
 /usr/include/x86_64-linux-gnu/bits/stdio_lim.h:
 
-/usr/include/x86_64-linux-gnu/bits/fp-logb.h:
-
 /usr/include/x86_64-linux-gnu/bits/wchar2.h:
 
 /usr/include/x86_64-linux-gnu/bits/types/wint_t.h:
@@ -3500,8 +3442,6 @@ tests/world/CMakeFiles/world_tests.dir/world_tests_autogen/mocs_compilation.cpp.
 /usr/include/x86_64-linux-gnu/bits/floatn.h:
 
 /usr/include/x86_64-linux-gnu/bits/types/struct_itimerspec.h:
-
-/usr/include/c++/12/tr1/bessel_function.tcc:
 
 /usr/include/c++/12/cwchar:
 
@@ -3542,8 +3482,6 @@ tests/world/CMakeFiles/world_tests.dir/world_tests_autogen/mocs_compilation.cpp.
 /usr/include/c++/12/iterator:
 
 /usr/include/c++/12/bits/unique_ptr.h:
-
-/usr/include/c++/12/tr1/hypergeometric.tcc:
 
 /usr/include/c++/12/cwctype:
 
@@ -3743,8 +3681,6 @@ tests/world/world_tests_autogen/mocs_compilation.cpp:
 
 /usr/include/x86_64-linux-gnu/bits/types/clock_t.h:
 
-/usr/include/math.h:
-
 /usr/include/x86_64-linux-gnu/bits/types/__FILE.h:
 
 /usr/include/c++/12/bits/hash_bytes.h:
@@ -3855,8 +3791,6 @@ tests/world/world_tests_autogen/mocs_compilation.cpp:
 
 /usr/include/x86_64-linux-gnu/bits/types/__fpos64_t.h:
 
-/usr/include/c++/12/cmath:
-
 /usr/include/c++/12/stop_token:
 
 /usr/include/x86_64-linux-gnu/bits/types/__sigset_t.h:
@@ -3898,8 +3832,6 @@ tests/world/world_tests_autogen/mocs_compilation.cpp:
 /usr/include/x86_64-linux-gnu/sys/select.h:
 
 /usr/include/c++/12/bits/max_size_type.h:
-
-/usr/include/c++/12/tr1/modified_bessel_func.tcc:
 
 /usr/include/stdlib.h:
 
@@ -3959,15 +3891,11 @@ tests/world/world_tests_autogen/mocs_compilation.cpp:
 
 /usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h:
 
-/usr/include/x86_64-linux-gnu/bits/libm-simd-decl-stubs.h:
-
 /usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h:
 
 /usr/include/x86_64-linux-gnu/c++/12/bits/error_constants.h:
 
 /usr/include/x86_64-linux-gnu/bits/types/struct_FILE.h:
-
-/usr/include/c++/12/tr1/riemann_zeta.tcc:
 
 /usr/include/c++/12/bits/basic_ios.tcc:
 

@@ -1,0 +1,97 @@
+// The application object, on Qt.
+#include "Application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+TApplication* Application = nullptr;
+
+// Passes the application's deactivation on to whoever listens.
+class TApplication::TDeactivationWatch : public QObject {
+public:
+    explicit TDeactivationWatch(TApplication& Owner) : FOwner(Owner) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == qApp && Event->type() == QEvent::ApplicationDeactivate && FOwner.OnDeactivate)
+            FOwner.OnDeactivate();
+        return false;
+    }
+
+private:
+    TApplication& FOwner;
+};
+
+std::string TitleFromExecutable(const std::string& Path)
+{
+    std::string Name = Path.substr(Path.find_last_of('/') + 1);
+    Name = Name.substr(0, Name.find('.'));
+    // Only ASCII letters change case, like the platform's own rule.
+    for (size_t I = 1; I < Name.size(); ++I)
+        if (Name[I] >= 'A' && Name[I] <= 'Z')
+            Name[I] = char(Name[I] - 'A' + 'a');
+    return Name;
+}
+
+TApplication::TApplication(int& Argc, char** Argv)
+{
+    // The playfield keeps its exact pixel size on every screen.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    FApp = std::make_unique<QApplication>(Argc, Argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The system's own texts on the question's buttons.
+    auto* Translator = new QTranslator(FApp.get());
+    if (Translator->load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(Translator);
+
+    FWatch = std::make_unique<TDeactivationWatch>(*this);
+    FApp->installEventFilter(FWatch.get());
+    FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    FApp->removeEventFilter(FWatch.get());
+    Application = nullptr;
+}
+
+void TApplication::ProcessMessages()
+{
+    if (OnProcessMessages)
+        OnProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Run()
+{
+    // A loop of our own rather than QApplication::exec: asking that one to quit would also make
+    // every question opened afterwards return at once, and a running game still has to ask one.
+    QEventLoop Loop;
+    FLoop = &Loop;
+    if (!FTerminated)
+        Loop.exec();
+    FLoop = nullptr;
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    if (FLoop)
+        FLoop->exit();
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption)
+{
+    QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Caption), QString::fromStdString(Text),
+                    QMessageBox::Yes | QMessageBox::No);
+    Box.setDefaultButton(QMessageBox::Yes);
+    return Box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+}

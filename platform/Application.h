@@ -1,0 +1,57 @@
+// The application object: the message loop and pump, termination, the Yes/No question and deactivation.
+#pragma once
+
+#include "MessagePump.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+class QEventLoop;
+
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+class TApplication : public TMessagePump {
+public:
+    // Initialises the platform. There is one application object per run.
+    TApplication(int& Argc, char** Argv);
+    ~TApplication() override;
+
+    // Handles every pending event, nested wherever the game calls it.
+    void ProcessMessages() override;
+    // Runs the message loop until Terminate has been asked for.
+    void Run();
+    // Asks the message loop to end when it next looks; a running game loop looks for itself.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // A modal question with Yes and No only, no icon, Yes the default. Returns IDYES or IDNO.
+    int MessageBox(const std::string& Text, const std::string& Caption);
+
+    // The executable's name, cut at its first full stop, lower case after the first character.
+    const std::string& Title() const { return FTitle; }
+
+    // Raised when the user leaves the application for another one.
+    std::function<void()> OnDeactivate;
+
+    // A seam for tests: runs at the start of every ProcessMessages, so that the points where
+    // commands can arrive in the middle of a step can be counted and acted at.
+    std::function<void()> OnProcessMessages;
+
+private:
+    class TDeactivationWatch;
+
+    std::unique_ptr<QApplication> FApp;
+    std::unique_ptr<TDeactivationWatch> FWatch;
+    QEventLoop* FLoop = nullptr;
+    bool FTerminated = false;
+    std::string FTitle;
+};
+
+// The one application object of the run.
+extern TApplication* Application;
+
+// The title a program of this file name gets.
+std::string TitleFromExecutable(const std::string& Path);

@@ -1,0 +1,13 @@
+// The windows' font.
+#include "Fonts.h"
+
+#include <QStringList>
+
+QFont FormFont()
+{
+    QFont Font;
+    Font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(13);
+    return Font;
+}

@@ -1,0 +1,6 @@
+// The windows' font: the one the game was laid out for, or a font with Cyrillic glyphs at the same pixel height.
+#pragma once
+
+#include <QFont>
+
+QFont FormFont();

@@ -1,0 +1,27 @@
+// An image control holding a picture.
+#include "Image.h"
+
+#include <QImage>
+
+TBitmap LoadBitmap(const QString& Source)
+{
+    const QImage Image = QImage(Source).convertToFormat(QImage::Format_RGB32);
+    if (Image.isNull())
+        return {};
+    std::vector<TColor> Pixels;
+    Pixels.reserve(size_t(Image.width()) * size_t(Image.height()));
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) {
+            const QRgb C = Image.pixel(X, Y);
+            Pixels.push_back(RGB(uint8_t(qRed(C)), uint8_t(qGreen(C)), uint8_t(qBlue(C))));
+        }
+    return TBitmap(Image.width(), Image.height(), std::move(Pixels));
+}
+
+TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
+
+void TImage::setPicture(const QString& Source)
+{
+    FSource = Source;
+    FPicture = LoadBitmap(Source);
+}

@@ -1,0 +1,56 @@
+// Key preview with the game's idea of held keys.
+#include "KeyPreview.h"
+
+#include "VirtualKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+TKeyPreview::TKeyPreview(QWidget& Window) : FWindow(Window)
+{
+    qApp->installEventFilter(this);
+}
+
+TKeyPreview::~TKeyPreview()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const auto Type = Event->type();
+    if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
+        return false;
+    auto* Target = qobject_cast<QWidget*>(Watched);
+    if (!Target || Target->window() != &FWindow)
+        return false;
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    uint16_t Code = VirtualKeyOf(Key->key());
+    if (Code == 0)
+        return false;
+
+    auto& Release = FReleases[Code];
+    if (Type == QEvent::KeyPress) {
+        // A press right after a release of the same key shows that release was auto-repeat.
+        if (Release)
+            Release->stop();
+        if (OnKeyDown)
+            OnKeyDown(Code, Key->modifiers());
+    } else if (!Key->isAutoRepeat()) {
+        // X11 may not flag a repeat's release yet, when its press has not arrived: hold it back briefly.
+        if (!Release) {
+            Release = std::make_unique<QTimer>();
+            Release->setSingleShot(true);
+            Release->setInterval(RepeatWindowMilliseconds);
+            connect(Release.get(), &QTimer::timeout, this, [this, Code] {
+                uint16_t Key = Code;
+                if (OnKeyUp)
+                    OnKeyUp(Key, QGuiApplication::keyboardModifiers());
+            });
+        }
+        if (!Release->isActive())
+            Release->start();
+    }
+    return false;
+}

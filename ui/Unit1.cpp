@@ -1,0 +1,223 @@
+// The main window and the game loop.
+#include "Unit1.h"
+
+#include "Unit2.h"
+
+#include "world/Apple.h"
+#include "world/Game.h"
+#include "world/Pace.h"
+#include "world/Playfield.h"
+#include "world/Settings.h"
+#include "world/Worm.h"
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/VirtualKeys.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+TMForm* MForm = nullptr;
+
+TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
+{
+    setupUi(this);
+    setFont(FormFont());
+    // A fixed window with a system menu and a minimise button, and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(58, 45);
+
+    Playfield() = {&pbGfld->Canvas(), &ImApple->Picture(), Application};
+    pbGfld->OnPaint = [this] { pbGfldPaint(pbGfld); };
+    FKeys.OnKeyDown = [this](uint16_t& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(this, Key, Shift); };
+    FKeys.OnKeyUp = [this](uint16_t& Key, Qt::KeyboardModifiers Shift) { FormKeyUp(this, Key, Shift); };
+
+    connect(miGnew, &QAction::triggered, this, [this] { miGnewClick(miGnew); });
+    connect(miGstop, &QAction::triggered, this, [this] { miGstopClick(miGstop); });
+    connect(miGpause, &QAction::triggered, this, [this] { miGpauseClick(miGpause); });
+    connect(miGconf, &QAction::triggered, this, [this] { miGconfClick(miGconf); });
+    connect(miGexit, &QAction::triggered, this, [this] { miGexitClick(miGexit); });
+}
+
+TMForm::~TMForm()
+{
+    if (Game == FGame.get())
+        Game = nullptr;
+    Playfield() = {};
+}
+
+bool TMForm::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::WindowActivate)
+        FormActivate(this);
+    return QMainWindow::event(Event);
+}
+
+void TMForm::FormActivate(QObject*)
+{
+    // The window is activated again after every dialog and every visit to another program;
+    // only the first activation makes the game, so the current game is never replaced.
+    if (FGame)
+        return;
+    FGame = std::make_unique<TGame>(*this);
+    Game = FGame.get();
+    Application->OnDeactivate = [Current = Game] { Current->AppDeactivate(); };
+}
+
+void TMForm::closeEvent(QCloseEvent* Event)
+{
+    // No question here: a running game loop notices the termination and asks it.
+    Event->ignore();
+    Application->Terminate();
+}
+
+void TMForm::FormKeyDown(QObject*, uint16_t& Key, Qt::KeyboardModifiers)
+{
+    if (!Game || Game->State == gsStopped)
+        return;
+    TWorm& Worm = *Game->Worm;
+    // The arrow pressed first governs until it is released.
+    if (Worm.Turn != tnNone)
+        return;
+    if (Key == VK_LEFT)
+        Worm.Turn = tnLeft;
+    else if (Key == VK_RIGHT)
+        Worm.Turn = tnRight;
+}
+
+void TMForm::FormKeyUp(QObject*, uint16_t& Key, Qt::KeyboardModifiers)
+{
+    if (!Game || Game->State == gsStopped)
+        return;
+    TWorm& Worm = *Game->Worm;
+    if ((Key == VK_LEFT && Worm.Turn == tnLeft) || (Key == VK_RIGHT && Worm.Turn == tnRight))
+        Worm.Turn = tnNone;
+}
+
+void TMForm::pbGfldPaint(QObject*)
+{
+    PaintField();
+}
+
+void TMForm::miGnewClick(QObject*)
+{
+    if (Game->LoopRunning)
+        return; // a second loop would step while this one's step is half done
+    Game->LoopRunning = true;
+    Game->Start();
+    for (;;) {
+        TGame& Current = *Game;
+        if (Current.State == gsStopped)
+            break;
+        if (Application->Terminated()) {
+            miGexitClick(miGnew); // asked again after every No
+            continue;
+        }
+        if (Current.State == gsPaused) {
+            Application->ProcessMessages();
+            continue;
+        }
+        if (Current.Apple->Placed == 0)
+            Current.Apple->Place();
+        CountDown(CountdownFor(Speed));
+        ActOnStep(Current.Worm->Step());
+        Application->ProcessMessages();
+    }
+
+    // The Stop command only set the state; the rest of stopping is done here.
+    if (miGstop->isEnabled()) {
+        ShowPauseNotice(false);
+        ShowGameInProgress(false);
+        pbGfldPaint(pbGfld);
+    }
+    Game->LoopRunning = false;
+    Game->ReleaseWorld();
+}
+
+void TMForm::ActOnStep(uint8_t Result)
+{
+    switch (Result) {
+    case srAppleDone:
+        Game->Apple->Eaten();
+        break;
+    case srCrashed:
+        Game->Stop();
+        ShowMessage("Червяк разбился(Amen...)");
+        MessageBeep(MB_OK);
+        break;
+    case srFull:
+        Game->Stop();
+        ShowMessage("Ты достиг максимальной длины.Ура!");
+        MessageBeep(MB_OK);
+        MessageBeep(MB_OK);
+        break;
+    case srPoisoned:
+        Game->Stop();
+        ShowMessage("Червяк погиб от отравления!");
+        MessageBeep(MB_OK);
+        break;
+    default:
+        break;
+    }
+}
+
+void TMForm::miGstopClick(QObject*)
+{
+    if (Game->State == gsStopped)
+        return;
+    // Only the state changes: the game loop sees it at its next check and tidies up.
+    if (Application->MessageBox("Игра только начинается...", "Внимание, вопрос!") == IDYES)
+        Game->State = gsStopped;
+}
+
+void TMForm::miGpauseClick(QObject*)
+{
+    if (Game->State == gsPlaying)
+        Game->Pause();
+    else if (Game->State == gsPaused)
+        Game->Resume();
+}
+
+void TMForm::miGconfClick(QObject*)
+{
+    fmConf->ShowModal();
+}
+
+void TMForm::miGexitClick(QObject*)
+{
+    if (Game->State != gsStopped) {
+        if (Application->MessageBox("Выходишь, так скоро?", "Внимание, вопрос!") != IDYES)
+            return;
+        Game->Stop();
+    }
+    Application->ProcessMessages();
+    Application->Terminate();
+}
+
+void TMForm::ShowGameInProgress(bool InProgress)
+{
+    Label1->setVisible(InProgress);
+    lbScore->setVisible(InProgress);
+    miGstop->setEnabled(InProgress);
+    miGpause->setEnabled(InProgress);
+    miGconf->setEnabled(!InProgress);
+}
+
+void TMForm::ShowPauseNotice(bool Shown)
+{
+    lbPause->setVisible(Shown);
+}
+
+void TMForm::ShowScore(uint32_t Score)
+{
+    lbScore->setText(QString::number(Score));
+    lbScore->adjustSize();
+}
+
+void TMForm::RepaintField()
+{
+    pbGfldPaint(pbGfld);
+}

@@ -1,0 +1,13 @@
+// The game's only clock: a busy countdown before every step, so the pace follows the processor.
+#pragma once
+
+#include <cstdint>
+
+// The countdown's starting value for a speed setting: (40 - Speed) * 250 000.
+constexpr uint32_t CountdownFor(uint16_t Speed)
+{
+    return uint32_t(40 - Speed) * 250000u;
+}
+
+// Counts from From down to 0, one trivial operation per value, From + 1 in all.
+void CountDown(uint32_t From);
