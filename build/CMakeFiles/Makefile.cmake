@@ -89,6 +89,14 @@ set(CMAKE_MAKEFILE_DEPENDS
   "/usr/lib/x86_64-linux-gnu/cmake/Qt6GuiTools/Qt6GuiToolsTargets-none.cmake"
   "/usr/lib/x86_64-linux-gnu/cmake/Qt6GuiTools/Qt6GuiToolsTargets.cmake"
   "/usr/lib/x86_64-linux-gnu/cmake/Qt6GuiTools/Qt6GuiToolsVersionlessTargets.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestAdditionalTargetInfo.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestConfig.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestConfigVersion.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestConfigVersionImpl.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestDependencies.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestTargets-none.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestTargets.cmake"
+  "/usr/lib/x86_64-linux-gnu/cmake/Qt6Test/Qt6TestVersionlessTargets.cmake"
   "/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsAdditionalTargetInfo.cmake"
   "/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake"
   "/usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfigVersion.cmake"
@@ -151,6 +159,7 @@ set(CMAKE_MAKEFILE_DEPENDS
   "CMakeFiles/3.25.1/CMakeSystem.cmake"
   "/work/main/platform/CMakeLists.txt"
   "/work/main/tests/CMakeLists.txt"
+  "/work/main/tests/ui/CMakeLists.txt"
   "/work/main/tests/world/CMakeLists.txt"
   "/work/main/ui/CMakeLists.txt"
   "/work/main/world/CMakeLists.txt"
@@ -181,6 +190,8 @@ set(CMAKE_MAKEFILE_PRODUCTS
   "tests/CMakeFiles/CMakeDirectoryInformation.cmake"
   "tests/world/CMakeFiles/world_tests_autogen.dir/AutogenInfo.json"
   "tests/world/CMakeFiles/CMakeDirectoryInformation.cmake"
+  "tests/ui/CMakeFiles/ui_tests_autogen.dir/AutogenInfo.json"
+  "tests/ui/CMakeFiles/CMakeDirectoryInformation.cmake"
   "bench/CMakeFiles/CMakeDirectoryInformation.cmake"
   )
 
@@ -229,4 +240,6 @@ set(CMAKE_DEPEND_INFO_FILES
   "app/CMakeFiles/zyumbrik_autogen.dir/DependInfo.cmake"
   "tests/world/CMakeFiles/world_tests.dir/DependInfo.cmake"
   "tests/world/CMakeFiles/world_tests_autogen.dir/DependInfo.cmake"
+  "tests/ui/CMakeFiles/ui_tests.dir/DependInfo.cmake"
+  "tests/ui/CMakeFiles/ui_tests_autogen.dir/DependInfo.cmake"
   )

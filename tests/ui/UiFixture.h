@@ -1,0 +1,142 @@
+// The real windows in-process under Qt's offscreen platform, with helpers to answer their questions
+// and to act at the message-pump points of a running game.
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include "world/Apple.h"
+#include "world/Game.h"
+#include "world/Settings.h"
+#include "world/Worm.h"
+#include "world/WormFlexible.h"
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a question or message looked like when it was answered.
+struct TSeenBox {
+    std::string Text;
+    std::string Caption;
+    bool ScoreShown = false;
+};
+
+// Answers the modal message boxes as they open, one answer each, in order, and notes what they said.
+class TBoxAnswerer : public QObject {
+public:
+    explicit TBoxAnswerer(std::vector<QMessageBox::StandardButton> Answers) : FAnswers(std::move(Answers))
+    {
+        // Polled: a box opened inside the game loop appears only once that loop gets to it.
+        connect(&FPoll, &QTimer::timeout, this, [this] { Poll(); });
+        FPoll.start(5);
+    }
+    std::vector<TSeenBox> Seen;
+    bool Done() const { return Seen.size() == FAnswers.size(); }
+
+private:
+    void Poll()
+    {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // Answering hides a box at once, so a box seen here has not been answered yet.
+        if (!Box || !Box->isVisible() || Done())
+            return;
+        Seen.push_back({Box->text().toStdString(), Box->windowTitle().toStdString(), MForm->lbScore->isVisible()});
+        QAbstractButton* Button = Box->button(FAnswers[Seen.size() - 1]);
+        EXPECT_NE(Button, nullptr) << "no such button on \"" << Seen.back().Text << "\"";
+        if (Button)
+            QTest::mouseClick(Button, Qt::LeftButton);
+    }
+    std::vector<QMessageBox::StandardButton> FAnswers;
+    QTimer FPoll;
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(Application->Terminated()) << "each test needs a process of its own, as CTest gives it";
+        SetDefaultSettings();
+        Speed = 39; // the shortest countdown
+        Form = std::make_unique<TMForm>();
+        MForm = Form.get();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Conf = std::make_unique<TfmConf>();
+        fmConf = Conf.get();
+        ASSERT_NE(Game, nullptr);
+    }
+    void TearDown() override
+    {
+        Application->OnProcessMessages = nullptr;
+        Application->OnDeactivate = nullptr;
+        fmConf = nullptr;
+        Conf.reset();
+        MForm = nullptr;
+        Form.reset();
+    }
+
+    // Runs Action at the Call-th message-pump point from now; several can be set before the game runs.
+    void AtPump(int Call, std::function<void()> Action)
+    {
+        FActions[Call] = std::move(Action);
+        FPumpCalls = 0;
+        Application->OnProcessMessages = [this] {
+            auto Found = FActions.find(++FPumpCalls);
+            if (Found == FActions.end())
+                return;
+            auto Action = std::move(Found->second);
+            FActions.erase(Found);
+            Action();
+        };
+    }
+    int PumpCalls() const { return FPumpCalls; }
+
+    // Starts a game with New and returns when its loop has ended.
+    void RunGame() { Form->miGnew->trigger(); }
+    // Ends a running game the way the Stop command's Yes does.
+    static void StopGame() { Game->State = gsStopped; }
+
+    void Press(int Key, bool Repeat = false) { SendKey(QEvent::KeyPress, Key, Repeat); }
+    void Release(int Key, bool Repeat = false)
+    {
+        SendKey(QEvent::KeyRelease, Key, Repeat);
+        QTest::qWait(3 * TKeyPreview::RepeatWindowMilliseconds); // a release is held back briefly
+    }
+
+    bool FieldIsBlack() const
+    {
+        const TCanvas& C = Form->pbGfld->Canvas();
+        for (int Y = 0; Y < 360; ++Y)
+            for (int X = 0; X < 630; ++X)
+                if (C.Pixels(X, Y) != clBlack)
+                    return false;
+        return true;
+    }
+
+    std::unique_ptr<TMForm> Form;
+    std::unique_ptr<TfmConf> Conf;
+
+private:
+    void SendKey(QEvent::Type Type, int Key, bool Repeat)
+    {
+        QKeyEvent Event(Type, Key, Qt::NoModifier, QString(), Repeat);
+        QApplication::sendEvent(Form.get(), &Event);
+    }
+
+    std::map<int, std::function<void()>> FActions;
+    int FPumpCalls = 0;
+};
