@@ -6,10 +6,15 @@
 
 #include "platform/Application.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 int main(int argc, char** argv)
 {
     SetDefaultSettings();
     TApplication App(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(":/res/icons/256.png"));
+    QGuiApplication::setDesktopFileName("io.github.zyumbrik.Zyumbrik");
     // Shown at once; its first activation creates the game.
     TMForm MainForm;
     MForm = &MainForm;

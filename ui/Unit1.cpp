@@ -1,6 +1,7 @@
 // The main window and the game loop.
 #include "Unit1.h"
 
+#include "Help.h"
 #include "Unit2.h"
 
 #include "world/Apple.h"
@@ -40,6 +41,9 @@ TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
     connect(miGpause, &QAction::triggered, this, [this] { miGpauseClick(miGpause); });
     connect(miGconf, &QAction::triggered, this, [this] { miGconfClick(miGconf); });
     connect(miGexit, &QAction::triggered, this, [this] { miGexitClick(miGexit); });
+    connect(miQplay, &QAction::triggered, this, [this] { miQplayClick(miQplay); });
+    connect(miQconf, &QAction::triggered, this, [this] { miQconfClick(miQconf); });
+    connect(miQabout, &QAction::triggered, this, [this] { miQaboutClick(miQabout); });
 }
 
 TMForm::~TMForm()
@@ -195,6 +199,24 @@ void TMForm::miGexitClick(QObject*)
     }
     Application->ProcessMessages();
     Application->Terminate();
+}
+
+void TMForm::miQplayClick(QObject*)
+{
+    Game->Pause();
+    ShowHowToPlay(this);
+}
+
+void TMForm::miQconfClick(QObject*)
+{
+    Game->Pause();
+    ShowHowToConfigure(this);
+}
+
+void TMForm::miQaboutClick(QObject*)
+{
+    Game->Pause();
+    ShowAbout(this);
 }
 
 void TMForm::ShowGameInProgress(bool InProgress)

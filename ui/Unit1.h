@@ -30,6 +30,10 @@ public:
     void miGpauseClick(QObject* Sender);
     void miGconfClick(QObject* Sender);
     void miGexitClick(QObject* Sender);
+    // The "?" menu: short help; a game in progress pauses first, as when the player leaves the window.
+    void miQplayClick(QObject* Sender);
+    void miQconfClick(QObject* Sender);
+    void miQaboutClick(QObject* Sender);
 
 protected:
     bool event(QEvent* Event) override;

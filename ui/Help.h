@@ -1,0 +1,8 @@
+// The short help behind the "?" menu: how to play, how to set the game up, and what it is.
+#pragma once
+
+class QWidget;
+
+void ShowHowToPlay(QWidget* Parent);
+void ShowHowToConfigure(QWidget* Parent);
+void ShowAbout(QWidget* Parent);
