@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libzyumbrik_platform_core.a"
-)

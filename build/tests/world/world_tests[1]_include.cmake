@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/world/world_tests[1]_tests.cmake")
-  include("/work/main/build/tests/world/world_tests[1]_tests.cmake")
-else()
-  add_test(world_tests_NOT_BUILT world_tests_NOT_BUILT)
-endif()

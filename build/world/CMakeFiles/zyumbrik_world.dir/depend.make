@@ -1,2 +1,0 @@
-# Empty dependencies file for zyumbrik_world.
-# This may be replaced when dependencies are built.
