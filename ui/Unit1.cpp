@@ -25,6 +25,9 @@ TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
 {
     setupUi(this);
     setFont(FormFont());
+    // Labels size themselves to their captions: the fallback font is a little wider than the laid-out one.
+    lbPause->adjustSize();
+    Label1->adjustSize();
     // A fixed window with a system menu and a minimise button, and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
