@@ -203,3 +203,44 @@ TEST_F(GameOnScreen, PauseFreezesField)
     EXPECT_FALSE(FieldsEqual(Paused, Shot)) << "the worm did not move on after the second F3";
     EXPECT_EQ(DarkPixels(Shot, PauseArea), 0) << "the pause notice stayed";
 }
+
+TEST_F(GameOnScreen, ThicknessOneFromTheSettingsDialog)
+{
+    Key("F9");
+    const std::string Dialog = WaitForWindow("^Настройки$", 10s);
+    ASSERT_FALSE(Dialog.empty()) << "no settings dialog";
+    Focus(Dialog);
+    // The focus starts on the OK button; five tabs reach the thickness field.
+    for (const char* Keys : {"Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "1", "Tab", "space"})
+        Key(Keys);
+    ASSERT_TRUE(WaitUntilGone("^Настройки$", 10s)) << "the dialog did not close on OK";
+    Focus(MainWindow);
+    const QImage Shot = NewGame();
+    EXPECT_EQ(GreenRows(Shot), (std::set<int>{39})) << "a worm of thickness 1 is one row thick";
+}
+
+TEST_F(GameOnScreen, LeavingTheWindowPausesTheGame)
+{
+    ASSERT_TRUE(WormOnField(NewGame()));
+    // Another program's window takes the focus.
+    TProcess Other({"/usr/bin/display", "-title", "other-program", "-geometry", "+700+500",
+                    ZYUMBRIK_SOURCE_DIR "/res/apple.bmp"},
+                   "/dev/null");
+    const std::string OtherWindow = WaitForWindow("^other-program$", 20s);
+    ASSERT_FALSE(OtherWindow.empty()) << "the other program's window did not appear";
+    Focus(OtherWindow);
+    QImage Shot = ShotWhen([this](const QImage& Shot) { return DarkPixels(Shot, PauseArea) > 0; }, 10s);
+    EXPECT_GT(DarkPixels(Shot, PauseArea), 0) << "leaving the window did not pause the game";
+
+    // Coming back does not resume it; F3 does.
+    Focus(MainWindow);
+    std::this_thread::sleep_for(300ms);
+    const QImage Back = this->Shot();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(FieldsEqual(Back, this->Shot())) << "the game went on without F3";
+    Key("F3");
+    Shot = ShotWhen([&](const QImage& Shot) { return !FieldsEqual(Back, Shot); }, 10s);
+    EXPECT_FALSE(FieldsEqual(Back, Shot)) << "F3 did not resume the game";
+    EXPECT_EQ(DarkPixels(Shot, PauseArea), 0);
+    Other.End();
+}
