@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -280,8 +281,17 @@ TEST(Soak, RandomPlayKeepsTheInvariants)
     TSoak Soak(Seed, Steps, Argc, Argv);
     const TFigures F = Soak.Run();
     const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    std::printf("soak: seed %llu, %llu runs, %llu games, %llu steps, %llu commands, %llu field checks, %.1f s\n",
-                (unsigned long long)Seed, (unsigned long long)F.Runs, (unsigned long long)F.Games,
-                (unsigned long long)F.Steps, (unsigned long long)F.Commands, (unsigned long long)F.FieldChecks, Seconds);
+    char Line[256];
+    std::snprintf(Line, sizeof Line,
+                  "soak: seed %llu, %llu runs, %llu games, %llu steps, %llu commands, %llu field checks, %.1f s\n",
+                  (unsigned long long)Seed, (unsigned long long)F.Runs, (unsigned long long)F.Games,
+                  (unsigned long long)F.Steps, (unsigned long long)F.Commands, (unsigned long long)F.FieldChecks,
+                  Seconds);
+    std::fputs(Line, stdout);
+    // Also beside the test, where CTest, which shows the output of failing tests only, leaves it.
+    if (std::FILE* Report = std::fopen("soak-figures.txt", "w")) {
+        std::fputs(Line, Report);
+        std::fclose(Report);
+    }
     EXPECT_GE(F.Steps, Steps);
 }
