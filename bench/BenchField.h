@@ -1,0 +1,174 @@
+// A playfield with no window for the benchmarks, and the worm-stepping loop they share.
+#pragma once
+
+#include "world/Apple.h"
+#include "world/Game.h"
+#include "world/GameWindow.h"
+#include "world/Pace.h"
+#include "world/Playfield.h"
+#include "world/Random.h"
+#include "world/RotFlexible.h"
+#include "world/Settings.h"
+#include "world/Worm.h"
+#include "world/WormFlexible.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/MessagePump.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The colour the paint box shows outside the field.
+constexpr TColor ButtonFace = 0xEFEFEF;
+
+// The game's window as the rules see it, with nothing to show but the field.
+class TBenchWindow : public TGameWindow {
+public:
+    void ShowGameInProgress(bool) override {}
+    void ShowPauseNotice(bool) override {}
+    void ShowScore(uint32_t) override {}
+    void RepaintField() override { PaintField(); }
+};
+
+// A pump that never finds anything pending: what the rules cost on their own.
+class TIdlePump : public TMessagePump {
+public:
+    void ProcessMessages() override {}
+};
+
+// Passes every call on and counts it, to learn how often a step pumps without timing the counting.
+class TCountedPump : public TMessagePump {
+public:
+    explicit TCountedPump(TMessagePump& Inner) : FInner(Inner) {}
+    void ProcessMessages() override
+    {
+        ++Calls;
+        FInner.ProcessMessages();
+    }
+    int64_t Calls = 0;
+
+private:
+    TMessagePump& FInner;
+};
+
+// A 61 x 61 apple: a red disc on black, which draws exactly as much as the real picture.
+inline TBitmap BenchApplePicture()
+{
+    std::vector<TColor> Pixels(61 * 61, clBlack);
+    for (int Y = 0; Y < 61; ++Y)
+        for (int X = 0; X < 61; ++X)
+            if ((X - 30) * (X - 30) + (Y - 30) * (Y - 30) <= 30 * 30)
+                Pixels[size_t(Y * 61 + X)] = RGB(192, 32, 0);
+    return TBitmap(61, 61, std::move(Pixels));
+}
+
+// The current game's playfield and game for as long as it lives, with a worm of the given thickness.
+class TBenchField {
+public:
+    TBenchField(TMessagePump& Pump, uint16_t Width)
+    {
+        SetDefaultSettings();
+        Wdt = Width;
+        Playfield() = {&Canvas, &Picture, &Pump};
+        Game = &TheGame;
+        Restart();
+    }
+    ~TBenchField()
+    {
+        TheGame.ReleaseWorld();
+        Game = nullptr;
+        Playfield() = {};
+        SetDefaultSettings();
+    }
+    TBenchField(const TBenchField&) = delete;
+    TBenchField& operator=(const TBenchField&) = delete;
+
+    // A new game on the run's first deal: the worm at its start and the first apple far below it, at (50, 287).
+    void Restart()
+    {
+        if (TheGame.State != gsStopped)
+            TheGame.Stop();
+        // The canvas starts in the window's colour; the apple is placed before the game's first repaint.
+        PaintField();
+        RandSeed = 0;
+        TheGame.Start();
+    }
+
+    TCanvas Canvas{631, 361, ButtonFace};
+    TBitmap Picture = BenchApplePicture();
+    TBenchWindow Window;
+    TGame TheGame{Window};
+};
+
+// The fastest pace's countdown, timed once per process apart from any benchmark: the median of 15 runs.
+inline double FastestCountdownSeconds()
+{
+    static const double Seconds = [] {
+        std::vector<double> Runs;
+        for (int I = 0; I < 15; ++I) {
+            const auto Start = std::chrono::steady_clock::now();
+            CountDown(CountdownFor(39));
+            Runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+        }
+        std::nth_element(Runs.begin(), Runs.begin() + 7, Runs.end());
+        return Runs[7];
+    }();
+    return Seconds;
+}
+
+// One step of the current game's worm per iteration, with Turn held. Held right, the worm circles on
+// the spot for ever; held straight, it is started again before it reaches the right edge. Restart
+// brings a new game; it and anything but srMoved are dealt with outside the timed region.
+inline void RunSteps(benchmark::State& State, TTurn Turn, const std::function<void()>& Restart)
+{
+    int64_t Unexpected = 0;
+    // Whether the worm can go on after this step.
+    const auto StepOnce = [&] {
+        const TStepResult Result = Game->Worm->Step();
+        if (Result != srMoved)
+            ++Unexpected;
+        return Result == srMoved && Game->Worm->X < FieldWidth - 40;
+    };
+    const auto StartAgain = [&] {
+        Restart();
+        Game->Worm->Turn = Turn;
+    };
+
+    // A first run through a counting pump learns how often a step processes messages.
+    constexpr int CountedSteps = 1000;
+    TMessagePump& Pump = *Playfield().Pump;
+    TCountedPump Counted(Pump);
+    Playfield().Pump = &Counted;
+    StartAgain();
+    for (int I = 0; I < CountedSteps; ++I)
+        if (!StepOnce())
+            StartAgain();
+    Playfield().Pump = &Pump;
+    StartAgain();
+
+    // Timed here as well, restarts left out, so that a step can be set beside the countdown.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration Aside{};
+    const Clock::time_point Begin = Clock::now();
+    for (auto _ : State) {
+        if (!StepOnce()) {
+            State.PauseTiming();
+            const Clock::time_point RestartBegin = Clock::now();
+            StartAgain();
+            Aside += Clock::now() - RestartBegin;
+            State.ResumeTiming();
+        }
+    }
+    const double Seconds = std::chrono::duration<double>(Clock::now() - Begin - Aside).count();
+
+    if (Unexpected != 0)
+        State.SkipWithError("the worm's course ended otherwise than srMoved");
+    State.counters["pumps_per_step"] = double(Counted.Calls) / CountedSteps;
+    State.counters["pct_of_countdown39"] = 100 * Seconds / double(State.iterations()) / FastestCountdownSeconds();
+}

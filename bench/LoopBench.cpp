@@ -1,0 +1,123 @@
+// Benchmarks of the game loop's pace on the real application object: an empty playing pass, the
+// message pump alone, and worm steps whose strands process messages as in the game.
+#include "BenchField.h"
+
+#include "ui/Unit1.h"
+
+#include "world/Playfield.h"
+#include "world/Settings.h"
+
+#include "platform/Application.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// The main window as the program shows it; its first activation makes its game the current one.
+std::unique_ptr<TMForm> ShowMainWindow()
+{
+    auto Form = std::make_unique<TMForm>();
+    MForm = Form.get();
+    Form->show();
+    // Without a window manager nothing else gives an X window the focus.
+    Form->activateWindow();
+    for (int I = 0; I < 2000 && !Game; ++I) {
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Form;
+}
+
+void CloseMainWindow(std::unique_ptr<TMForm>& Form)
+{
+    if (Game && Game->State != gsStopped)
+        Game->Stop();
+    Form.reset();
+    MForm = nullptr;
+    Application->OnDeactivate = nullptr;
+}
+
+// A playing pass whose worm step is left out: the countdown and the message processing that ends the pass.
+void EmptyPass(benchmark::State& State)
+{
+    const uint32_t From = CountdownFor(uint16_t(State.range(0)));
+    for (auto _ : State) {
+        CountDown(From);
+        Application->ProcessMessages();
+    }
+}
+BENCHMARK(EmptyPass)->ArgName("Speed")->Arg(1)->Arg(20)->Arg(39)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One message processing with nothing pending and no window.
+void ProcessMessagesIdle(benchmark::State& State)
+{
+    for (auto _ : State)
+        Application->ProcessMessages();
+}
+BENCHMARK(ProcessMessagesIdle)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One message processing with nothing pending while the main window is shown and active, no game running.
+void ProcessMessagesShownWindow(benchmark::State& State)
+{
+    auto Form = ShowMainWindow();
+    if (!Game)
+        State.SkipWithError("the main window was never activated");
+    for (auto _ : State)
+        Application->ProcessMessages();
+    CloseMainWindow(Form);
+}
+BENCHMARK(ProcessMessagesShownWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One worm step on a field with no window, its strands processing messages on the real application object.
+void Step(benchmark::State& State, TTurn Turn)
+{
+    TBenchField Field(*Application, uint16_t(State.range(0)));
+    RunSteps(State, Turn, [&Field] { Field.Restart(); });
+}
+BENCHMARK_CAPTURE(Step, circling, tnRight)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(Step, straight, tnNone)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One worm step in the shown main window, as in the game: its paint box's canvas, presented about once a frame.
+void StepShownWindow(benchmark::State& State, TTurn Turn)
+{
+    SetDefaultSettings();
+    Wdt = uint16_t(State.range(0));
+    auto Form = ShowMainWindow();
+    if (!Game) {
+        State.SkipWithError("the main window was never activated");
+        return;
+    }
+    RunSteps(State, Turn, [] {
+        if (Game->State != gsStopped)
+            Game->Stop();
+        PaintField();
+        RandSeed = 0;
+        Game->Start();
+    });
+    CloseMainWindow(Form);
+    SetDefaultSettings();
+}
+BENCHMARK_CAPTURE(StepShownWindow, circling, tnRight)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(StepShownWindow, straight, tnNone)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+// The application object exists for the whole run, as in the game. Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another, so that the same figures can be taken under a real X server.
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SetDefaultSettings();
+    TApplication App(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The game's pace as a player meets it: the real binary in Xvfb, steps per second at speeds 1, 20 and 39
+# and thicknesses 1, 7 and 15. A worm that is not steered crawls one pixel a step straight into the right
+# edge: from its start at column 65 (length 40) that is 565 steps, so the time from F2 to the crash
+# message gives the rate. Usage: bench/pace_on_screen.sh [build-dir]
+set -euo pipefail
+build=${1:-build}
+game=$(cd "$build" && pwd)/app/zyumbrik
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -noreset -nolisten tcp 4>&1 2>/dev/null)
+read -r display <&3
+export DISPLAY=":$display"
+"$game" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; pkill -f "Xvfb -displayfd 4" 2>/dev/null || true' EXIT
+until main=$(xdotool search --onlyvisible --name "З ю м б р и к" 2>/dev/null | head -1) && [ -n "$main" ]; do sleep 0.1; done
+
+settings() { # speed thickness
+  xdotool windowfocus --sync "$main" key F9
+  until dialog=$(xdotool search --onlyvisible --name "^Настройки$" 2>/dev/null | head -1) && [ -n "$dialog" ]; do sleep 0.05; done
+  xdotool windowfocus --sync "$dialog"
+  # The focus is on OK, where the last visit left it: three tabs reach the speed field.
+  for key in Tab Tab Tab; do xdotool key "$key"; done
+  xdotool key ctrl+a; xdotool type "$1"; xdotool key Tab Tab ctrl+a; xdotool type "$2"; xdotool key Tab space
+  while xdotool search --onlyvisible --name "^Настройки$" >/dev/null 2>&1; do sleep 0.05; done
+}
+
+printf '%-6s %-9s %-8s %s\n' speed thickness seconds steps/s
+for speed in 1 20 39; do
+  for wdt in 1 7 15; do
+    settings "$speed" "$wdt"
+    xdotool windowfocus --sync "$main"
+    start=$(date +%s.%N)
+    xdotool key F2
+    until xdotool search --onlyvisible --name "^zyumbrik$" >/dev/null 2>&1; do sleep 0.01; done
+    end=$(date +%s.%N)
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^zyumbrik$' | head -1)" key Return
+    sleep 0.3
+    awk -v s="$speed" -v w="$wdt" -v a="$start" -v b="$end" \
+      'BEGIN { printf "%-6s %-9s %-8.2f %.0f\n", s, w, b - a, 565 / (b - a) }'
+  done
+done
