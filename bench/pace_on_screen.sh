@@ -2,11 +2,22 @@
 # The game's pace as a player meets it: the real binary in Xvfb, steps per second at speeds 1, 20 and 39
 # and thicknesses 1, 7 and 15. A worm that is not steered crawls one pixel a step straight into the right
 # edge: from its start at column 65 (length 40) that is 565 steps, so the time from F2 to the crash
-# message gives the rate. Usage: bench/pace_on_screen.sh [build-dir]
+# message gives the rate (a little low: it includes starting the game and showing the message). Beside
+# it, the rate the countdown alone would allow, measured by world_bench in the same run, and their ratio.
+# Usage: bench/pace_on_screen.sh [build-dir]
 set -euo pipefail
 build=${1:-build}
 game=$(cd "$build" && pwd)/app/zyumbrik
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+
+# Milliseconds of countdown per pass, by speed.
+declare -A countdown
+while IFS=, read -r name _ real _ unit _; do
+  speed=${name#*Speed:}; speed=${speed%%/*}
+  case $unit in ns) scale=1e-6 ;; us) scale=1e-3 ;; ms) scale=1 ;; *) scale=1e3 ;; esac
+  countdown[$speed]=$(awk -v t="$real" -v s="$scale" 'BEGIN { print t * s }')
+done < <("$build/bench/world_bench" --benchmark_filter=CountDownAlone --benchmark_format=csv 2>/dev/null | grep '^"CountDownAlone' | tr -d '"')
+
 exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -noreset -nolisten tcp 4>&1 2>/dev/null)
 read -r display <&3
 export DISPLAY=":$display"
@@ -25,7 +36,7 @@ settings() { # speed thickness
   while xdotool search --onlyvisible --name "^Настройки$" >/dev/null 2>&1; do sleep 0.05; done
 }
 
-printf '%-6s %-9s %-8s %s\n' speed thickness seconds steps/s
+printf '%-6s %-9s %-8s %-8s %-16s %s\n' speed thickness seconds steps/s countdown-only/s ratio
 for speed in 1 20 39; do
   for wdt in 1 7 15; do
     settings "$speed" "$wdt"
@@ -36,7 +47,7 @@ for speed in 1 20 39; do
     end=$(date +%s.%N)
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^zyumbrik$' | head -1)" key Return
     sleep 0.3
-    awk -v s="$speed" -v w="$wdt" -v a="$start" -v b="$end" \
-      'BEGIN { printf "%-6s %-9s %-8.2f %.0f\n", s, w, b - a, 565 / (b - a) }'
+    awk -v s="$speed" -v w="$wdt" -v a="$start" -v b="$end" -v c="${countdown[$speed]}" \
+      'BEGIN { r = 565 / (b - a); printf "%-6s %-9s %-8.2f %-8.0f %-16.0f %.2f\n", s, w, b - a, r, 1000 / c, r * c / 1000 }'
   done
 done
