@@ -51,8 +51,11 @@ TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
 
 TMForm::~TMForm()
 {
-    if (Game == FGame.get())
+    // The game goes with its window: nothing may reach it through the program-wide references after.
+    if (Game == FGame.get()) {
         Game = nullptr;
+        Application->OnDeactivate = nullptr;
+    }
     Playfield() = {};
 }
 
