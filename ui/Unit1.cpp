@@ -154,24 +154,26 @@ void TMForm::ActOnStep(uint8_t Result)
         Game->Apple->Eaten();
         break;
     case srCrashed:
-        Game->Stop();
-        ShowMessage("Червяк разбился(Amen...)");
-        MessageBeep(MB_OK);
+        EndGame("Червяк разбился(Amen...)", 1);
         break;
     case srFull:
-        Game->Stop();
-        ShowMessage("Ты достиг максимальной длины.Ура!");
-        MessageBeep(MB_OK);
-        MessageBeep(MB_OK);
+        EndGame("Ты достиг максимальной длины.Ура!", 2);
         break;
     case srPoisoned:
-        Game->Stop();
-        ShowMessage("Червяк погиб от отравления!");
-        MessageBeep(MB_OK);
+        EndGame("Червяк погиб от отравления!", 1);
         break;
     default:
         break;
     }
+}
+
+void TMForm::EndGame(const char* Message, int Beeps)
+{
+    // The score is hidden before the message opens; the beeps come once the player has closed it.
+    Game->Stop();
+    ShowMessage(Message);
+    for (int Beep = 0; Beep < Beeps; ++Beep)
+        MessageBeep(MB_OK);
 }
 
 void TMForm::miGstopClick(QObject*)

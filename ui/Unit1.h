@@ -48,6 +48,8 @@ protected:
 private:
     // Takes a game loop's pass through what its step reported.
     void ActOnStep(uint8_t Result);
+    // Stops the game, tells the player why, and beeps.
+    void EndGame(const char* Message, int Beeps);
 
     std::unique_ptr<TGame> FGame;
     TKeyPreview FKeys;
