@@ -12,6 +12,8 @@
 #include "world/Worm.h"
 #include "world/WormFlexible.h"
 
+#include "tests/world/TestPicture.h"
+
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/MessagePump.h"
@@ -23,9 +25,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-// The colour the paint box shows outside the field.
-constexpr TColor ButtonFace = 0xEFEFEF;
 
 // The game's window as the rules see it, with nothing to show but the field.
 class TBenchWindow : public TGameWindow {
@@ -56,17 +55,6 @@ public:
 private:
     TMessagePump& FInner;
 };
-
-// A 61 x 61 apple: a red disc on black, which draws exactly as much as the real picture.
-inline TBitmap BenchApplePicture()
-{
-    std::vector<TColor> Pixels(61 * 61, clBlack);
-    for (int Y = 0; Y < 61; ++Y)
-        for (int X = 0; X < 61; ++X)
-            if ((X - 30) * (X - 30) + (Y - 30) * (Y - 30) <= 30 * 30)
-                Pixels[size_t(Y * 61 + X)] = RGB(192, 32, 0);
-    return TBitmap(61, 61, std::move(Pixels));
-}
 
 // The current game's playfield and game for as long as it lives, with a worm of the given thickness.
 class TBenchField {
@@ -101,7 +89,7 @@ public:
     }
 
     TCanvas Canvas{631, 361, ButtonFace};
-    TBitmap Picture = BenchApplePicture();
+    TBitmap Picture = TestApplePicture();
     TBenchWindow Window;
     TGame TheGame{Window};
 };

@@ -11,6 +11,8 @@
 #include "world/Worm.h"
 #include "world/WormFlexible.h"
 
+#include "TestPicture.h"
+
 #include "platform/Canvas.h"
 #include "platform/MessagePump.h"
 
@@ -19,10 +21,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// The colour the paint box shows outside the field.
-constexpr TColor ButtonFace = 0xEFEFEF;
-constexpr TColor AppleRed = RGB(192, 32, 0);
 
 // Counts message-pump points and can run a command at one of them, as a window would.
 class TCountingPump : public TMessagePump {
@@ -52,17 +50,6 @@ public:
     std::vector<uint32_t> Scores;
     int Repaints = 0;
 };
-
-// A 61 x 61 test apple: red with black corners, so that only its disc reads as apple.
-inline TBitmap TestApplePicture()
-{
-    std::vector<TColor> Pixels(61 * 61, clBlack);
-    for (int Y = 0; Y < 61; ++Y)
-        for (int X = 0; X < 61; ++X)
-            if ((X - 30) * (X - 30) + (Y - 30) * (Y - 30) <= 30 * 30)
-                Pixels[size_t(Y * 61 + X)] = AppleRed;
-    return TBitmap(61, 61, std::move(Pixels));
-}
 
 class WorldTest : public ::testing::Test {
 protected:
