@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the settings, the application, the main window, the settings dialog, the message loop.
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
 
 #include "world/Settings.h"
 

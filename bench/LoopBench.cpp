@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the game loop's pace on the real application object: an empty playing pass, the
 // message pump alone, and worm steps whose strands process messages as in the game.
 #include "BenchField.h"
 
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
 #include "world/Playfield.h"
 #include "world/Settings.h"

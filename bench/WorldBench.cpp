@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the rules with no window: the countdown, the self-crossing test, a full repaint, a placement attempt, a step.
 #include "BenchField.h"
 

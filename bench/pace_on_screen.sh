@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's pace as a player meets it: the real binary in Xvfb, steps per second at speeds 1, 20 and 39
 # and thicknesses 1, 7 and 15. A worm that is not steered crawls one pixel a step straight into the right
 # edge: from its start at column 65 (length 40) that is 565 steps, so the time from F2 to the crash

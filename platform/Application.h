@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the message loop and pump, termination, the Yes/No question and deactivation.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture held as plain colours, ready to be stretched onto a canvas.
 #pragma once
 

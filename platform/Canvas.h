@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of a paint box: a plain array of colours that reads back exactly what was written.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image control holding a picture.
 #include "Image.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image control that only holds a picture for others to draw; it never shows itself.
 #pragma once
 

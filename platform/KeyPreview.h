@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key preview for a window: every key event reaches its handlers first, with held keys behaving as
 // the game expects: a held key repeats its key-down, and the key-up comes once, when really released.
 #pragma once

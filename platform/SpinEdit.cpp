@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit, on Qt: a line edit with a pair of small arrow buttons inside its right edge.
 #include "SpinEdit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit: an edit field for a whole number with up and down buttons, as the game's dialogs know it.
 #pragma once
 

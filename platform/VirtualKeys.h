@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's virtual-key codes, as the game's key handlers know them.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a scratch prefix and checks that a desktop would find it: the binary, a valid
 # menu entry, valid AppStream metadata, an icon in every size, and the distribution's hardening.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the apple the worm eats and writes it as res/apple.bmp (61x61, 8-bit palette BMP)."""
 
 import math

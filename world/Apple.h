@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The apple: a scaled copy of one picture at a random free place, with the rot trails it leaves behind.
 #pragma once
 

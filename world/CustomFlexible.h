@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A point track: playfield pixels in a ring, oldest at the tail end, newest at the head end.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game object: the worm, the apple and the state of the game in progress, owned by the main window.
 #pragma once
 

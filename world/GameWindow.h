@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game shows in its window, seen from the rules: the window implements it, tests fake it.
 #pragma once
 

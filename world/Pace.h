@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's only clock: a busy countdown before every step, so the pace follows the processor.
 #pragma once
 

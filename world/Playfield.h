@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the world lives on: the playfield's canvas, the apple picture and the message pump, and the full repaint.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's random numbers: a 32-bit linear congruential generator, seeded with 0 and never again.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rot trail: the swallowed pixels a strand's tail has left behind, kept so that a repaint can draw them again.
 #pragma once
 

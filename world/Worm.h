@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's worm: Wdt parallel strands that crawl side by side behind one head centre.
 #pragma once
 

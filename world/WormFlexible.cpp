@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worm strand: its layout, its advance at the head and its retraction at the tail.
 #include "WormFlexible.h"
 

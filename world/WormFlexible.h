@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worm strand: one of the worm's parallel one-pixel strands, with the bookkeeping of what it has swallowed.
 #pragma once
 

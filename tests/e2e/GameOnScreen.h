@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in an X server of its own: starts both, finds the window and the playfield on the screen,
 // types keys, and reads screenshots back pixel by pixel in field coordinates.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game in a real X server: what the player sees after start, New, a crash, steering and pause.
 #include "GameOnScreen.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child processes of the end-to-end tests, started with fork and exec.
 #include "Process.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child processes of the end-to-end tests: the X server and the game run until ended by their id,
 // xdotool and ImageMagick run to completion.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A virtual X server of its own for one test, on whichever display number is free.
 #include "XvfbServer.h"
 

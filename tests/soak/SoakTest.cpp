@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play under the real windows: many games over random settings, random arrows, and random
 // commands arriving at random message-pump points, with the game's invariants checked between steps.
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
 
 #include "world/Apple.h"
 #include "world/Game.h"

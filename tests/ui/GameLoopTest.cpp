@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game loop with the commands that reach it through its message-pump points.
 #include "UiFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: its layout, the spin edits' rules, what OK, Cancel and the defaults store, the next game.
 #include "UiFixture.h"
 

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real windows in-process under Qt's offscreen platform, with helpers to answer their questions
 // and to act at the message-pump points of a running game.
 #pragma once
 
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
 
 #include "world/Apple.h"
 #include "world/Game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strand's advance at the head, its retraction at the tail, and the self-crossing test.
 #include "WorldFixture.h"
 

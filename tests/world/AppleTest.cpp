@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The apple: where it goes, how a crowded field makes it miss, and its end.
 #include "WorldFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas reads back exactly what was written, and draws only where it is told.
 #include "platform/Canvas.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point tracks: the layout of a new strand, drawing with the swallowed mark, and the rot trail.
 #include "WorldFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full repaint rebuilds the field from the game's data, in its layers.
 #include "WorldFixture.h"
 

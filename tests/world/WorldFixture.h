@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless playfield for the rules: a canvas, a stand-in window, a countable message pump and a game.
 #pragma once
 

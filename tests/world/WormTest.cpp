@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worm: its start geometry, the worked first steps, and what a step reports.
 #include "WorldFixture.h"
 

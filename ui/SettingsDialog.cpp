@@ -1,5 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog.
-#include "Unit2.h"
+#include "SettingsDialog.h"
 
 #include "platform/Fonts.h"
 #include "platform/SpinEdit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: speed, initial length and thickness, applied from the next game on.
 #pragma once
 

@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the game loop.
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "Help.h"
-#include "Unit2.h"
+#include "SettingsDialog.h"
 
 #include "world/Apple.h"
 #include "world/Game.h"
