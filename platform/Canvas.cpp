@@ -6,7 +6,7 @@
 #include <algorithm>
 
 TCanvas::TCanvas(int Width, int Height, TColor Background)
-    : FWidth(Width), FHeight(Height), FBackground(Background), FBits(size_t(Width) * size_t(Height), Background)
+    : FWidth(Width), FHeight(Height), FBackground(Background), FBits(size_t(Width) * size_t(Height), Background ^ Opaque)
 {
 }
 
@@ -14,7 +14,7 @@ void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
     if (!Inside(X, Y))
         return;
-    FBits[Offset(X, Y)] = Color;
+    FBits[Offset(X, Y)] = Color ^ Opaque;
     MarkDirty(X, Y, X + 1, Y + 1);
 }
 
@@ -27,7 +27,7 @@ void TCanvas::Fill(TRect Rect, TColor Color)
     if (Rect.IsEmpty())
         return;
     for (int Y = Rect.Top; Y < Rect.Bottom; ++Y)
-        std::fill_n(FBits.begin() + ptrdiff_t(Offset(Rect.Left, Y)), Rect.Width(), Color);
+        std::fill_n(FBits.begin() + ptrdiff_t(Offset(Rect.Left, Y)), Rect.Width(), Color ^ Opaque);
     MarkDirty(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
 }
 

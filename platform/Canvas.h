@@ -45,7 +45,7 @@ public:
     // the background and a write does nothing.
     TColor Pixels(int X, int Y) const
     {
-        return Inside(X, Y) ? FBits[Offset(X, Y)] : FBackground;
+        return Inside(X, Y) ? FBits[Offset(X, Y)] ^ Opaque : FBackground;
     }
     TPixelRef Pixels(int X, int Y) { return TPixelRef(*this, X, Y); }
 
@@ -57,8 +57,12 @@ public:
     TBrush Brush;
     TPen Pen;
 
-    // For presentation: the colours row by row, and the region written since the last TakeDirty.
+    // For presentation: the colours row by row, each stored with its fourth byte flipped, so that
+    // every colour of the game (fourth byte 0) lies in memory as R, G, B, 255: opaque wherever it is
+    // shown, with no copy. Reads flip it back, so they still return exactly the value written.
+    static constexpr TColor Opaque = 0xFF000000;
     const TColor* Bits() const { return FBits.data(); }
+    // The region written since the last TakeDirty.
     TRect TakeDirty();
     void SetListener(TCanvasListener* Listener) { FListener = Listener; }
     // Marks the whole surface for presentation.

@@ -47,7 +47,7 @@ void TPaintBox::Present()
 
 void TPaintBox::paintEvent(QPaintEvent* Event)
 {
-    // 0x00BBGGRR in memory is R, G, B, X: the canvas is shown as it is, without conversion.
+    // The canvas lies in memory as R, G, B, 255: it is shown as it is, without conversion.
     const QImage Image(reinterpret_cast<const uchar*>(FCanvas.Bits()), FCanvas.Width(), FCanvas.Height(),
                        FCanvas.Width() * int(sizeof(TColor)), QImage::Format_RGBX8888);
     QPainter Painter(this);

@@ -33,6 +33,31 @@ TEST(Canvas, PixelsReadBackExactly)
     EXPECT_EQ(CountOf(C, clGreen), 0);
 }
 
+// What the window system is handed must be opaque, or a Wayland surface shows the desktop through the
+// field; the fourth byte of a game colour is 0, of a presented one 255. Reads still return every
+// 32-bit value exactly as written, whatever its fourth byte.
+TEST(Canvas, PresentsOpaqueAndReadsBackEveryValue)
+{
+    TCanvas C(4, 2, Face);
+    C.Brush.Color = clBlack;
+    C.Pen.Style = psClear;
+    C.Rectangle(0, 0, 2, 1);
+    C.Pixels(2, 0) = clGreen;
+    C.Pixels(3, 0) = TColor(0x12345678);
+    C.Pixels(0, 1) = TColor(0xFF008080);
+    const auto* Bytes = reinterpret_cast<const uint8_t*>(C.Bits());
+    const uint8_t Wanted[8][4] = {{0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0x80, 0, 255}, {0x78, 0x56, 0x34, 0xED},
+                                  {0x80, 0x80, 0, 0}, {0xEF, 0xEF, 0xEF, 255}, {0xEF, 0xEF, 0xEF, 255},
+                                  {0xEF, 0xEF, 0xEF, 255}};
+    for (int I = 0; I < 8; ++I)
+        for (int B = 0; B < 4; ++B)
+            EXPECT_EQ(Bytes[I * 4 + B], Wanted[I][B]) << "pixel " << I << ", byte " << B;
+    EXPECT_EQ(C.Pixels(0, 0), clBlack);
+    EXPECT_EQ(C.Pixels(2, 0), clGreen);
+    EXPECT_EQ(C.Pixels(3, 0), TColor(0x12345678));
+    EXPECT_EQ(C.Pixels(0, 1), TColor(0xFF008080));
+}
+
 TEST(Canvas, RectangleExcludesRightAndBottom)
 {
     TCanvas C(631, 361, Face);
