@@ -41,8 +41,11 @@ void TPaintBox::CanvasChanged()
 void TPaintBox::Present()
 {
     const TRect Dirty = FCanvas.TakeDirty();
-    if (!Dirty.IsEmpty())
-        update(Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height());
+    if (Dirty.IsEmpty())
+        return;
+    if (OnPresented)
+        OnPresented(Dirty);
+    update(Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height());
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event)
@@ -52,6 +55,10 @@ void TPaintBox::paintEvent(QPaintEvent* Event)
                        FCanvas.Width() * int(sizeof(TColor)), QImage::Format_RGBX8888);
     QPainter Painter(this);
     Painter.drawImage(Event->rect(), Image, Event->rect());
+    if (OnPainted) {
+        const QRect R = Event->rect();
+        OnPainted({R.left(), R.top(), R.right() + 1, R.bottom() + 1});
+    }
 }
 
 void TPaintBox::showEvent(QShowEvent* Event)

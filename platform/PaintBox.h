@@ -21,6 +21,11 @@ public:
     // Runs whenever the window system asks for the box to be painted: shown, uncovered, restored.
     std::function<void()> OnPaint;
 
+    // Seams for tests and benchmarks that follow pixels to the screen: a presentation has taken this
+    // dirty region of the canvas to be painted; a paint has put this region on the window.
+    std::function<void(const TRect& Region)> OnPresented;
+    std::function<void(const TRect& Region)> OnPainted;
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
