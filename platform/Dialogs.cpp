@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include <canberra.h>
+#include <glob.h>
 
 void ShowMessage(const std::string& Text)
 {
@@ -19,13 +20,30 @@ void ShowMessage(const std::string& Text)
 
 namespace {
 
+// Whether the machine has a sound card that ALSA could play on.
+bool HasSoundCard()
+{
+    glob_t Found{};
+    const bool Any = glob("/dev/snd/pcmC*", GLOB_NOSORT, nullptr, &Found) == 0 && Found.gl_pathc > 0;
+    globfree(&Found);
+    return Any;
+}
+
 // One connection to the sound service for the whole run, made at the first beep.
 class TSoundContext {
 public:
     TSoundContext()
     {
-        if (ca_context_create(&FContext) != CA_SUCCESS)
+        if (ca_context_create(&FContext) != CA_SUCCESS) {
             FContext = nullptr;
+            return;
+        }
+        // With no sound card, the ALSA driver would fill the terminal with complaints at every beep;
+        // a sound server (PulseAudio, or PipeWire in its place) is still asked, and fails quietly.
+        if (!HasSoundCard() && ca_context_set_driver(FContext, "pulse") != CA_SUCCESS) {
+            ca_context_destroy(FContext);
+            FContext = nullptr;
+        }
     }
     ~TSoundContext()
     {
