@@ -12,7 +12,8 @@ public:
     // 1 while the tail point of the strand with the same number carries no swallowed mark.
     uint8_t Clean = 1;
 
-    // Appends an unmarked pixel. A full trail forgets its oldest point to make room.
+    // Appends an unmarked pixel. A trail has room for every point of a strand of the longest length
+    // between steps; one that outgrows even that forgets its oldest point to make room.
     void Add(uint16_t X, uint16_t Y);
     // Drops every point; Clean stays as it is.
     void Empty();
@@ -21,5 +22,5 @@ public:
 
 protected:
     // The slot at Tail is never written: the points lie from Tail + 1 to Head.
-    uint16_t First() const override { return Next(Tail); }
+    uint32_t First() const override { return Next(Tail); }
 };

@@ -123,7 +123,7 @@ bool TWorm::HitsItself() const
         const uint32_t Count = S->Count();
         if (Count <= 6)
             continue;
-        uint16_t J = S->Tail;
+        uint32_t J = S->Tail;
         for (uint32_t N = Count - 6; N > 0; --N, J = S->Next(J))
             if (S->Xs[J] == S->LastX && S->Ys[J] == S->LastY)
                 return true;

@@ -44,7 +44,7 @@ TAdvanceResult TWormFlexible::Advance(long double X, long double Y)
 
     const bool WasEmpty = NoPoint;
     if (Count() == Slots())
-        MoveTailOn(RotTrail()); // a full ring forgets its oldest point rather than overwrite it
+        MoveTailOn(RotTrail()); // never at the game's lengths; a ring full all the same forgets rather than overwrite
     Head = Next(Head);
     const auto NewX = uint16_t(::truncl(X));
     const auto NewY = uint16_t(::truncl(Y));

@@ -32,7 +32,7 @@ public:
     uint32_t Count() const override { return NoPoint ? 0 : Distance(Tail, Head) + 1; }
 
 protected:
-    uint16_t First() const override { return Tail; }
+    uint32_t First() const override { return Tail; }
 
 private:
     TRotFlexible& RotTrail() const;

@@ -137,11 +137,11 @@ TEST_F(AdvanceTest, SelfCrossingLeavesOutTheSixNewestPoints)
 
 TEST_F(AdvanceTest, SelfCrossingAfterTheHeadHasWrapped)
 {
-    // Lay strand 3 round the end of the ring: 41 points from index 65520 to index 24.
+    // Lay strand 3 round the end of the ring: 41 points, 16 in the ring's last slots, then indices 0 to 24.
     TWormFlexible& W = S();
-    W.Tail = 65520;
+    W.Tail = W.Slots() - 16;
     W.Head = 24;
-    uint16_t I = W.Tail;
+    uint32_t I = W.Tail;
     for (uint16_t X = 25; X <= 65; ++X, I = W.Next(I)) {
         W.Xs[I] = X;
         W.Ys[I] = 42;

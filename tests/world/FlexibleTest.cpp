@@ -79,18 +79,19 @@ TEST_F(FlexibleTest, RotTrailAddsAfterItsUnusedSlot)
 
 TEST_F(FlexibleTest, FullRotTrailKeepsItsNewestPoints)
 {
-    TRotFlexible Rot(0, 0, 4); // room for four points
+    TRotFlexible Rot(0, 0, 3); // room for four points, as many as a strand of length 3 holds
     for (uint16_t X = 1; X <= 6; ++X)
         Rot.Add(X, 10);
     EXPECT_EQ(Rot.Count(), 4u);
     Rot.Draw(clOlive);
     EXPECT_EQ(PixelsOf(clOlive), (std::vector<std::pair<int, int>>{{3, 10}, {4, 10}, {5, 10}, {6, 10}}));
 
-    // Enough points to go round the largest ring twice never leave it.
+    // Enough points to go round the largest ring twice never leave it; it keeps as many as an inner
+    // strand of the longest length holds between steps.
     TRotFlexible Big(0, 0, 65535);
     for (uint32_t I = 0; I < 140000; ++I)
         Big.Add(uint16_t(I % 630), 5);
-    EXPECT_EQ(Big.Count(), 65535u);
+    EXPECT_EQ(Big.Count(), 65536u);
     Big.Empty();
     EXPECT_EQ(Big.Count(), 0u);
 }

@@ -11,7 +11,7 @@ protected:
     {
         std::set<std::pair<int, int>> Points;
         for (const auto& S : TheGame.Worm->Strands)
-            for (uint16_t I = S->Tail, N = 0; N < S->Count(); ++N, I = S->Next(I))
+            for (uint32_t I = S->Tail, N = 0; N < S->Count(); ++N, I = S->Next(I))
                 Points.emplace(S->Xs[I], S->Ys[I] % SwallowedMark);
         return Points;
     }
@@ -39,8 +39,9 @@ TEST_F(LongGameTest, CirclingWormCrossesTheRingsEnd)
     S.LastX = S.Xs[S.Tail];
     S.LastY = S.Ys[S.Tail];
     EXPECT_TRUE(Worm().HitsItself()); // found behind the end
-    S.LastX = S.Xs[uint16_t(S.Head - 6)];
-    S.LastY = S.Ys[uint16_t(S.Head - 6)];
+    const uint32_t SixBack = (S.Head + S.Slots() - 6) % S.Slots();
+    S.LastX = S.Xs[SixBack];
+    S.LastY = S.Ys[SixBack];
     EXPECT_TRUE(Worm().HitsItself()); // found beyond it
     S.LastX = LastX;
     S.LastY = LastY;

@@ -171,9 +171,9 @@ TEST_F(StepResultTest, CrashEndsTheStepAtOnce)
 {
     Worm().Y = 357.5L; // strand 6 lands on row 360.5, below the field
     Put(4, AppleRed);
-    const uint16_t Head5 = Strand(5).Head, Head6 = Strand(6).Head;
+    const uint32_t Head5 = Strand(5).Head, Head6 = Strand(6).Head;
     EXPECT_EQ(Worm().Step(), srCrashed);
-    EXPECT_EQ(Strand(5).Head, uint16_t(Head5 + 1));
+    EXPECT_EQ(Strand(5).Head, Head5 + 1);
     EXPECT_EQ(Strand(6).Head, Head6);
     EXPECT_EQ(Strand(0).Count(), 40u); // advanced, not retracted
     EXPECT_EQ(Worm().Score, 0u);
