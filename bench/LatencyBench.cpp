@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How late a step's pixels reach the screen: the real game loop in the real main window, timed from each step's first pixel write to the paint that shows it.
+// How late a step's pixels reach the screen: the real game loop in the real main window, timed from
+// each step's first pixel write to the paint that shows it.
 #include "ui/MainWindow.h"
 
 #include "world/Game.h"
@@ -55,7 +56,11 @@ public:
         Trips.reserve(size_t(Steps) + 1);
         Application->OnProcessMessages = [this] { PassEnds(); };
         TPaintBox& Box = *Form.pbGfld;
-        Box.OnPresented = [this](const TRect&) { FTaken = Trips.size(); };
+        Box.OnPresented = [this](const TRect& Region) {
+            FTaken = Trips.size();
+            ++Presentations;
+            PresentedArea += double(Region.Width()) * Region.Height();
+        };
         Box.OnPainted = [this](const TRect&) {
             const auto Now = TClock::now();
             for (; FShown < FTaken; ++FShown)
@@ -110,6 +115,8 @@ public:
     TClock::time_point Start, End;
     TClock::duration PaintTime{};
     int Paints = 0;
+    int Presentations = 0;
+    double PresentedArea = 0;
     bool EndedEarly = false;
 
 protected:
@@ -212,6 +219,8 @@ void StepToScreen(benchmark::State& State)
     State.counters["max_ms"] = L.empty() ? 0 : L.back();
     State.counters["paints/s"] = Log->Paints / Seconds;
     State.counters["steps/s"] = double(Log->Trips.size()) / Seconds;
+    State.counters["px/present"] = Log->Presentations ? Log->PresentedArea / Log->Presentations : 0;
+    State.counters["frame_ms"] = Milliseconds(Form->pbGfld->FramePeriod());
     State.counters["paint_%"] = 100 * std::chrono::duration<double>(Log->PaintTime).count() / Seconds;
     Log.reset();
     Form.reset();

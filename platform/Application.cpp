@@ -9,9 +9,30 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTranslator>
 
 TApplication* Application = nullptr;
+
+// The pump inside a strand's advance: events are handled exactly as at any other pump point, and the
+// event loop level is noted so that a dialog opened from here is not taken for the half-drawn step.
+class TApplication::TStepPump : public TMessagePump {
+public:
+    explicit TStepPump(TApplication& Owner) : FOwner(Owner) {}
+
+    void ProcessMessages() override
+    {
+        const int Outer = FOwner.FStepLoopLevel;
+        FOwner.FStepLoopLevel = QThread::currentThread()->loopLevel();
+        if (FOwner.OnProcessMessages)
+            FOwner.OnProcessMessages();
+        FOwner.HandleEvents();
+        FOwner.FStepLoopLevel = Outer;
+    }
+
+private:
+    TApplication& FOwner;
+};
 
 // Passes the application's deactivation on to whoever listens.
 class TApplication::TDeactivationWatch : public QObject {
@@ -54,6 +75,7 @@ TApplication::TApplication(int& Argc, char** Argv)
         QApplication::installTranslator(Translator);
 
     FWatch = std::make_unique<TDeactivationWatch>(*this);
+    FStepPump = std::make_unique<TStepPump>(*this);
     FApp->installEventFilter(FWatch.get());
     FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
@@ -69,7 +91,35 @@ void TApplication::ProcessMessages()
 {
     if (OnProcessMessages)
         OnProcessMessages();
+    // Shown before the events are handled, so that the paint comes in this same processing.
+    for (TPresenter* Presenter : FPresenters)
+        Presenter->PresentDue();
+    HandleEvents();
+}
+
+void TApplication::HandleEvents()
+{
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+TMessagePump& TApplication::StepPump()
+{
+    return *FStepPump;
+}
+
+bool TApplication::MidStep() const
+{
+    return FStepLoopLevel >= 0 && QThread::currentThread()->loopLevel() == FStepLoopLevel;
+}
+
+void TApplication::AddPresenter(TPresenter* Presenter)
+{
+    FPresenters.push_back(Presenter);
+}
+
+void TApplication::RemovePresenter(TPresenter* Presenter)
+{
+    std::erase(FPresenters, Presenter);
 }
 
 void TApplication::Run()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 class QEventLoop;
@@ -21,8 +22,19 @@ public:
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
 
-    // Handles every pending event, nested wherever the game calls it.
+    // Handles every pending event, nested wherever the game calls it. What has been drawn is shown
+    // first, when that is due: this is the pump at the end of a pass and in a paused one, where no
+    // step is half drawn.
     void ProcessMessages() override;
+    // The pump that a strand calls in the middle of its step: every pending event is handled as above,
+    // but nothing is shown, since the step's other strands have not been drawn yet.
+    TMessagePump& StepPump();
+    // True while the step pump handles events, and not in a dialog opened from there.
+    bool MidStep() const;
+
+    // Told at every message processing outside a step; a presenter stays registered until it goes.
+    void AddPresenter(TPresenter* Presenter);
+    void RemovePresenter(TPresenter* Presenter);
     // Runs the message loop until Terminate has been asked for.
     void Run();
     // Asks the message loop to end when it next looks; a running game loop looks for itself.
@@ -44,9 +56,16 @@ public:
 
 private:
     class TDeactivationWatch;
+    class TStepPump;
+
+    void HandleEvents();
 
     std::unique_ptr<QApplication> FApp;
     std::unique_ptr<TDeactivationWatch> FWatch;
+    std::unique_ptr<TStepPump> FStepPump;
+    std::vector<TPresenter*> FPresenters;
+    // The event loop level at which the step pump runs, or -1 outside it.
+    int FStepLoopLevel = -1;
     QEventLoop* FLoop = nullptr;
     bool FTerminated = false;
     std::string FTitle;

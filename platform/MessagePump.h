@@ -8,3 +8,11 @@ public:
     virtual ~TMessagePump() = default;
     virtual void ProcessMessages() = 0;
 };
+
+// Something that shows what has been drawn. Told at every message processing that does not
+// interrupt a step half drawn (the end of a pass, a paused pass), where the whole step is there to show.
+class TPresenter {
+public:
+    virtual ~TPresenter() = default;
+    virtual void PresentDue() = 0;
+};

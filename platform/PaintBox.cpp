@@ -3,49 +3,104 @@
 // The paint box.
 #include "PaintBox.h"
 
+#include "Application.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
 
 constexpr int Width = 631;
 constexpr int Height = 361;
-constexpr int FrameMilliseconds = 15;
+// Displays refresh 60 times a second unless the screen says otherwise.
+constexpr double DefaultRefreshRate = 60;
+// The timer that fired in the middle of a step looks again this much later; the pump at the end of the
+// pass has shown the step by then, unless the step ended in a dialog.
+constexpr std::chrono::milliseconds MidStepRetry{1};
 
 TColor ColorOf(const QColor& C)
 {
     return RGB(uint8_t(C.red()), uint8_t(C.green()), uint8_t(C.blue()));
 }
 
+TPaintBox::TClock::duration FrameOf(double RefreshRate)
+{
+    const double Hz = RefreshRate >= 24 && RefreshRate <= 480 ? RefreshRate : DefaultRefreshRate;
+    return std::chrono::duration_cast<TPaintBox::TClock::duration>(std::chrono::duration<double>(1 / Hz));
+}
+
 } // namespace
 
 TPaintBox::TPaintBox(QWidget* Parent)
-    : QWidget(Parent), FCanvas(Width, Height, ColorOf(palette().color(QPalette::Window)))
+    : QWidget(Parent), FCanvas(Width, Height, ColorOf(palette().color(QPalette::Window))),
+      FPace(FrameOf(DefaultRefreshRate))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     FCanvas.SetListener(this);
-    FPresentTimer.setSingleShot(true);
-    FPresentTimer.setInterval(FrameMilliseconds);
-    connect(&FPresentTimer, &QTimer::timeout, this, &TPaintBox::Present);
+    FLateTimer.setSingleShot(true);
+    FLateTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FLateTimer, &QTimer::timeout, this, &TPaintBox::PresentLate);
+    if (Application)
+        Application->AddPresenter(this);
+}
+
+TPaintBox::~TPaintBox()
+{
+    if (Application)
+        Application->RemovePresenter(this);
+    FCanvas.SetListener(nullptr);
+}
+
+void TPaintBox::SetFramePeriod(TClock::duration Period)
+{
+    FPace.SetFrame(Period);
+    FFramePeriodSet = true;
 }
 
 void TPaintBox::CanvasChanged()
 {
-    if (!FPresentTimer.isActive())
-        FPresentTimer.start();
+    FDirty = true;
+    // In case no message processing outside a step comes in time.
+    if (!FLateTimer.isActive())
+        FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(TClock::now())));
 }
 
-void TPaintBox::Present()
+void TPaintBox::PresentDue()
 {
+    if (!FDirty)
+        return;
+    const TClock::time_point Now = TClock::now();
+    if (FPace.Due(Now))
+        Present(Now);
+    else
+        FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(Now)));
+}
+
+void TPaintBox::PresentLate()
+{
+    // A half-drawn step is not shown: the rest of it would then wait a frame for the next presentation.
+    if (Application && Application->MidStep()) {
+        FLateTimer.start(MidStepRetry);
+        return;
+    }
+    Present(TClock::now());
+}
+
+void TPaintBox::Present(TClock::time_point Now)
+{
+    FLateTimer.stop();
+    FDirty = false;
     const TRect Dirty = FCanvas.TakeDirty();
     if (Dirty.IsEmpty())
         return;
     if (OnPresented)
         OnPresented(Dirty);
     update(Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height());
+    FPace.Presented(Now);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event)
@@ -64,6 +119,8 @@ void TPaintBox::paintEvent(QPaintEvent* Event)
 void TPaintBox::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    if (!FFramePeriodSet && screen())
+        FPace.SetFrame(FrameOf(screen()->refreshRate()));
     // Paint requests come as exposures of the top-level window, which exists once it is shown.
     if (!FWatchingWindow && window()->windowHandle()) {
         window()->windowHandle()->installEventFilter(this);
@@ -76,6 +133,12 @@ bool TPaintBox::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched && window()->windowHandle()->isExposed()) {
         if (OnPaint)
             OnPaint();
+        // The whole box is painted afresh, whatever was dirty with it, and out of the presentations' pace.
+        FLateTimer.stop();
+        FDirty = false;
+        FCanvas.TakeDirty();
+        if (OnPresented)
+            OnPresented({0, 0, FCanvas.Width(), FCanvas.Height()});
         update();
     }
     return QWidget::eventFilter(Watched, Event);

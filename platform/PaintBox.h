@@ -4,19 +4,59 @@
 #pragma once
 
 #include "Canvas.h"
+#include "MessagePump.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
-class TPaintBox : public QWidget, private TCanvasListener {
+// When the field may next be shown: at most about once a display frame, and on average exactly once,
+// so that passes a little shorter than a frame are still shown nearly every one, and passes far
+// shorter are gathered into one presentation a frame.
+class TPresentationPace {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    explicit TPresentationPace(TClock::duration Frame) : FFrame(Frame) {}
+
+    TClock::duration Frame() const { return FFrame; }
+    void SetFrame(TClock::duration Frame) { FFrame = Frame; }
+
+    bool Due(TClock::time_point Now) const { return Now >= FNext; }
+    // How long until it is due: zero when it is.
+    TClock::duration Wait(TClock::time_point Now) const { return Due(Now) ? TClock::duration::zero() : FNext - Now; }
+    // The next one is due a frame after this one was; a late one moves the rhythm on, but never to
+    // less than half a frame, so that a burst cannot follow a pause.
+    void Presented(TClock::time_point Now) { FNext = std::max(FNext + FFrame, Now + FFrame / 2); }
+
+private:
+    TClock::duration FFrame;
+    TClock::time_point FNext{};
+};
+
+// Pixel writes only mark the canvas dirty. The dirty region is shown at the next message processing
+// that interrupts no step (the end of the pass that drew it, when the pace allows), and a timer shows it
+// where no such processing comes in time: in a dialog, or when no game runs.
+class TPaintBox : public QWidget, private TCanvasListener, private TPresenter {
     Q_OBJECT
 
 public:
+    using TClock = TPresentationPace::TClock;
+
     explicit TPaintBox(QWidget* Parent = nullptr);
+    ~TPaintBox() override;
 
     TCanvas& Canvas() { return FCanvas; }
+    // Whether pixels have been written that no presentation has taken yet.
+    bool Unshown() const { return FDirty; }
+
+    // The display's frame period, which paces the presentations: the screen's when the box is shown,
+    // unless it has been set.
+    TClock::duration FramePeriod() const { return FPace.Frame(); }
+    void SetFramePeriod(TClock::duration Period);
 
     // Runs whenever the window system asks for the box to be painted: shown, uncovered, restored.
     std::function<void()> OnPaint;
@@ -33,10 +73,15 @@ protected:
 
 private:
     void CanvasChanged() override;
-    void Present();
+    void PresentDue() override;
+    void PresentLate();
+    void Present(TClock::time_point Now);
 
     TCanvas FCanvas;
-    // Pixel writes reach the screen about once a display frame, not once each.
-    QTimer FPresentTimer;
+    TPresentationPace FPace;
+    bool FFramePeriodSet = false;
+    // Whether the canvas holds pixels that no presentation has taken yet.
+    bool FDirty = false;
+    QTimer FLateTimer;
     bool FWatchingWindow = false;
 };

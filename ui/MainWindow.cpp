@@ -36,7 +36,8 @@ TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(58, 45);
 
-    Playfield() = {&pbGfld->Canvas(), &ImApple->Picture(), Application};
+    // The strands pump in the middle of a step, where the field is not shown half drawn.
+    Playfield() = {&pbGfld->Canvas(), &ImApple->Picture(), &Application->StepPump()};
     pbGfld->OnPaint = [this] { pbGfldPaint(pbGfld); };
     FKeys.OnKeyDown = [this](uint16_t& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(this, Key, Shift); };
     FKeys.OnKeyUp = [this](uint16_t& Key, Qt::KeyboardModifiers Shift) { FormKeyUp(this, Key, Shift); };

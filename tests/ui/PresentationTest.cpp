@@ -1,0 +1,366 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the field's pixels reach the screen: a pass's whole step at its end, nothing half drawn, about
+// once a frame when passes come faster, and by a timer where no pass ends.
+#include "UiFixture.h"
+
+#include "world/Playfield.h"
+
+#include "platform/MessagePump.h"
+#include "platform/PaintBox.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using TClock = TPaintBox::TClock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+TClock::duration Ms(double Value)
+{
+    return std::chrono::duration_cast<TClock::duration>(Milliseconds(Value));
+}
+
+bool Covers(const TRect& Outer, const TRect& Inner)
+{
+    return Inner.IsEmpty() || (Outer.Left <= Inner.Left && Outer.Top <= Inner.Top && Outer.Right >= Inner.Right &&
+                               Outer.Bottom >= Inner.Bottom);
+}
+
+TRect Union(const TRect& A, const TRect& B)
+{
+    if (A.IsEmpty())
+        return B;
+    if (B.IsEmpty())
+        return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
+}
+
+const TRect WholeBox{0, 0, 631, 361};
+
+} // namespace
+
+// Where the test's messages show a rectangle; found by argument-dependent lookup, as TRect is global.
+static void PrintTo(const TRect& R, std::ostream* Os)
+{
+    *Os << "(" << R.Left << ", " << R.Top << ") - (" << R.Right << ", " << R.Bottom << ")";
+}
+
+// The pace alone, against passes of a fixed length: each pass draws a step at its end and asks.
+TEST(PresentationPaceTest, PassesAgainstFrames)
+{
+    struct Case {
+        const char* Name;
+        double PassMs;
+        double FrameMs;
+    };
+    const Case Cases[] = {
+        {"Speed 1: passes of 38 ms on a 60 Hz display", 38, 1000.0 / 60},
+        {"Speed 20: passes of 19.4 ms", 19.4, 1000.0 / 60},
+        {"passes a little shorter than a frame", 15, 1000.0 / 60},
+        {"passes of two thirds of a frame", 11, 1000.0 / 60},
+        {"Speed 39: passes of 0.92 ms", 0.92, 1000.0 / 60},
+        {"Speed 20 on a 144 Hz display", 19.4, 1000.0 / 144},
+        {"Speed 39 on a 144 Hz display", 0.92, 1000.0 / 144},
+        {"passes of 5 ms on a 144 Hz display", 5, 1000.0 / 144},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TClock::duration Pass = Ms(C.PassMs), Frame = Ms(C.FrameMs);
+        TPresentationPace Pace(Frame);
+        const TClock::time_point Start = TClock::now();
+        const int Passes = int(2000 / C.PassMs);
+        std::vector<TClock::time_point> Shown;
+        TClock::time_point FirstUnshown;
+        bool AnyUnshown = false;
+        TClock::duration LongestWait{};
+        for (int I = 1; I <= Passes; ++I) {
+            const TClock::time_point Now = Start + I * Pass;
+            if (!AnyUnshown)
+                FirstUnshown = Now;
+            AnyUnshown = true;
+            if (!Pace.Due(Now)) {
+                EXPECT_GT(Pace.Wait(Now), TClock::duration::zero());
+                continue;
+            }
+            EXPECT_EQ(Pace.Wait(Now), TClock::duration::zero());
+            Pace.Presented(Now);
+            Shown.push_back(Now);
+            LongestWait = std::max(LongestWait, Now - FirstUnshown);
+            AnyUnshown = false;
+        }
+        const double Frames = double(Passes) * C.PassMs / C.FrameMs;
+        if (C.PassMs >= C.FrameMs) {
+            // Every pass is shown at its own end.
+            EXPECT_EQ(Shown.size(), size_t(Passes));
+            EXPECT_EQ(LongestWait, TClock::duration::zero());
+        } else {
+            // About once a frame, never faster than twice a frame, and no step waits longer than a frame.
+            // The first presentation comes after a long quiet, so the second may follow half a frame later.
+            EXPECT_LE(double(Shown.size()), Frames + 2);
+            EXPECT_GE(double(Shown.size()), 0.9 * Frames);
+            EXPECT_LE(LongestWait, Frame);
+            for (size_t I = 1; I < Shown.size(); ++I)
+                ASSERT_GE(Shown[I] - Shown[I - 1], Frame / 2) << "presentation " << I;
+        }
+    }
+}
+
+// The main window with a running game, followed on the way from the canvas to the screen: which
+// message processing is a strand's, what each presentation took and what each paint showed.
+class PresentationTest : public UiTest, public TMessagePump {
+protected:
+    struct TPresentation {
+        TClock::time_point Time;
+        TRect Region;
+        bool InStrandPump;
+    };
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FStrandPump = Playfield().Pump;
+        Playfield().Pump = this;
+        Application->OnProcessMessages = [this] {
+            if (FInStrandPump) {
+                ++StrandPumps;
+                if (AtStrandPump)
+                    AtStrandPump();
+            } else if (AtPassEnd) {
+                AtPassEnd();
+            }
+        };
+        Box().OnPresented = [this](const TRect& Region) {
+            Presentations.push_back({TClock::now(), Region, FInStrandPump});
+            if (OnPresented)
+                OnPresented(Region);
+        };
+        Box().OnPainted = [this](const TRect& Region) {
+            if (OnPainted)
+                OnPainted(Region);
+        };
+    }
+    void TearDown() override
+    {
+        Application->OnProcessMessages = nullptr;
+        if (Form) {
+            Box().OnPresented = nullptr;
+            Box().OnPainted = nullptr;
+            Playfield().Pump = FStrandPump;
+        }
+        UiTest::TearDown();
+    }
+
+    // The pump inside a strand's advance, passed on to the game's own.
+    void ProcessMessages() override
+    {
+        FInStrandPump = true;
+        FStrandPump->ProcessMessages();
+        FInStrandPump = false;
+    }
+
+    TPaintBox& Box() { return *Form->pbGfld; }
+    std::vector<TColor> Snapshot() const
+    {
+        const TCanvas& C = Form->pbGfld->Canvas();
+        return {C.Bits(), C.Bits() + size_t(C.Width()) * size_t(C.Height())};
+    }
+    // The bounding rectangle of the pixels that differ between two snapshots.
+    static TRect Changed(const std::vector<TColor>& Before, const std::vector<TColor>& After)
+    {
+        TRect R;
+        for (int Y = 0; Y < WholeBox.Bottom; ++Y)
+            for (int X = 0; X < WholeBox.Right; ++X)
+                if (Before[size_t(Y) * WholeBox.Right + X] != After[size_t(Y) * WholeBox.Right + X])
+                    R = Union(R, {X, Y, X + 1, Y + 1});
+        return R;
+    }
+
+    // Answers the open message box with Answer once Ready says so, or after two seconds anyway.
+    void AnswerWhen(std::function<bool()> Ready, QMessageBox::StandardButton Answer, bool& WasReady)
+    {
+        auto* Poll = new QTimer(Form.get());
+        const auto Deadline = TClock::now() + std::chrono::seconds(2);
+        QObject::connect(Poll, &QTimer::timeout, Poll, [=, &WasReady] {
+            auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!Open || !Open->isVisible())
+                return;
+            WasReady = Ready();
+            if (!WasReady && TClock::now() < Deadline)
+                return;
+            Poll->stop();
+            QTest::mouseClick(Open->button(Answer), Qt::LeftButton);
+        });
+        Poll->start(2);
+    }
+
+    std::function<void()> AtStrandPump, AtPassEnd;
+    std::function<void(const TRect&)> OnPresented, OnPainted;
+    std::vector<TPresentation> Presentations;
+    int StrandPumps = 0;
+
+private:
+    TMessagePump* FStrandPump = nullptr;
+    bool FInStrandPump = false;
+};
+
+TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
+{
+    // With no frame to wait for, every pass end may show; the strands' pumps still never do.
+    Box().SetFramePeriod(TClock::duration::zero());
+    std::vector<TColor> Before = Snapshot();
+    TRect Expected, PresentedThisPass, PaintedThisPass;
+    bool Checking = false;
+    int Passes = 0, Checked = 0;
+    auto CheckLastPassEnd = [&] {
+        if (!Checking)
+            return;
+        Checking = false;
+        SCOPED_TRACE("pass " + std::to_string(Passes));
+        EXPECT_TRUE(Covers(PresentedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
+                                                         << ", presented " << testing::PrintToString(PresentedThisPass);
+        EXPECT_TRUE(Covers(PaintedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
+                                                       << ", painted " << testing::PrintToString(PaintedThisPass);
+        ++Checked;
+    };
+    AtStrandPump = CheckLastPassEnd;
+    AtPassEnd = [&] {
+        CheckLastPassEnd();
+        // Everything drawn since the last pass end: the apple if one was placed, the step's strands and tails.
+        std::vector<TColor> Now = Snapshot();
+        Expected = Changed(Before, Now);
+        Before = std::move(Now);
+        PresentedThisPass = PaintedThisPass = {};
+        Checking = true;
+        if (++Passes == 120)
+            StopGame();
+    };
+    OnPresented = [&](const TRect& R) { PresentedThisPass = Union(PresentedThisPass, R); };
+    OnPainted = [&](const TRect& R) { PaintedThisPass = Union(PaintedThisPass, R); };
+    RunGame();
+    EXPECT_GE(Checked, 110);
+    EXPECT_GE(StrandPumps, 110 * 7);
+    for (const TPresentation& P : Presentations)
+        EXPECT_FALSE(P.InStrandPump) << "a half-drawn step shown: " << testing::PrintToString(P.Region);
+}
+
+TEST_F(PresentationTest, PassesFasterThanFramesAreShownAboutOncePerFrame)
+{
+    // Speed 39: a pass takes about a millisecond, many to a frame.
+    const TClock::duration Frame = Box().FramePeriod();
+    ASSERT_GT(Frame, Ms(4));
+    int Passes = 0;
+    TClock::time_point Start;
+    AtPassEnd = [&] {
+        if (Passes == 0)
+            Start = TClock::now();
+        if (++Passes == 400)
+            StopGame();
+    };
+    RunGame();
+    const TClock::duration Elapsed = TClock::now() - Start;
+    std::vector<TClock::time_point> Shown;
+    for (const TPresentation& P : Presentations) {
+        EXPECT_FALSE(P.InStrandPump) << "a half-drawn step shown: " << testing::PrintToString(P.Region);
+        if (P.Time >= Start)
+            Shown.push_back(P.Time);
+    }
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_LE(double(Shown.size()), Milliseconds(Elapsed) / Milliseconds(Frame) + 2);
+    // Half a frame apart at the least; the presentations' own clock reads a little before ours.
+    for (size_t I = 1; I < Shown.size(); ++I)
+        EXPECT_GE(Shown[I] - Shown[I - 1], Frame / 2 - Ms(1)) << "presentation " << I;
+}
+
+TEST_F(PresentationTest, DialogOpenedInTheMiddleOfAStepShowsTheField)
+{
+    // Stop's question, asked from the third strand's pump of the first step. The new game's repaint
+    // and the step's first strands are drawn, and no pass has ended to show them: the question's own
+    // message loop does, though the step is half done.
+    TRect Presented, Painted;
+    OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
+    OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
+    bool ShownBeforeAnswer = false;
+    AtStrandPump = [&] {
+        if (StrandPumps != 3)
+            return;
+        ASSERT_TRUE(Box().Unshown());
+        Presented = Painted = {};
+        AnswerWhen([&] { return !Box().Unshown() && !Presented.IsEmpty() && Covers(Painted, Presented); },
+                   QMessageBox::No, ShownBeforeAnswer);
+        QTest::keyClick(Form.get(), Qt::Key_F4);
+        StopGame();
+    };
+    RunGame();
+    EXPECT_TRUE(ShownBeforeAnswer) << "presented " << testing::PrintToString(Presented) << ", painted "
+                                   << testing::PrintToString(Painted);
+}
+
+TEST_F(PresentationTest, WhereNoPassEndsATimerShowsWhatWasDrawn)
+{
+    enum TWait { ApplicationLoop, MessageBoxOpen };
+    struct Case {
+        const char* Name;
+        TWait Wait;
+    };
+    const Case Cases[] = {
+        {"the application's own message processing, no game", ApplicationLoop},
+        {"a question opened right after drawing", MessageBoxOpen},
+    };
+    int X = 100;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TRect Pixel{X, 200, X + 1, 201};
+        X += 50;
+        TRect Presented, Painted;
+        OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
+        OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
+        Box().Canvas().Pixels(Pixel.Left, Pixel.Top) = RGB(192, 32, 0);
+        bool Shown = false;
+        if (C.Wait == ApplicationLoop) {
+            Shown = QTest::qWaitFor([&] { return Covers(Painted, Pixel); }, 2000);
+        } else {
+            AnswerWhen([&] { return Covers(Painted, Pixel); }, QMessageBox::No, Shown);
+            Application->MessageBox("?", "?");
+        }
+        EXPECT_TRUE(Shown) << "painted " << testing::PrintToString(Painted);
+        EXPECT_TRUE(Covers(Presented, Pixel)) << "presented " << testing::PrintToString(Presented);
+    }
+}
+
+TEST_F(PresentationTest, TheEndOfGameMessageShowsTheStoppedField)
+{
+    // The worm runs into the right edge; Stop blackens the field and the message opens before any
+    // pass can end.
+    TRect PaintedSinceStop;
+    OnPainted = [&](const TRect& R) {
+        if (Game->State == gsStopped)
+            PaintedSinceStop = Union(PaintedSinceStop, R);
+    };
+    bool Shown = false;
+    AnswerWhen([&] { return Covers(PaintedSinceStop, {0, 0, 630, 360}); }, QMessageBox::Ok, Shown);
+    RunGame();
+    EXPECT_TRUE(Shown) << "painted " << testing::PrintToString(PaintedSinceStop);
+    EXPECT_TRUE(FieldIsBlack());
+}
+
+TEST_F(PresentationTest, TheWindowSystemsPaintRequestRepaintsInFull)
+{
+    // A pixel the game's data does not hold, and no message processing to show it before the window
+    // is shown again: the request rebuilds the whole field and paints the whole box.
+    Box().Canvas().Pixels(10, 10) = clWhite;
+    TRect Presented, Painted;
+    OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
+    OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
+    Form->hide();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Painted == WholeBox; }, 2000))
+        << "painted " << testing::PrintToString(Painted);
+    EXPECT_EQ(Presented, WholeBox);
+    EXPECT_EQ(Box().Canvas().Pixels(10, 10), clBlack);
+}
