@@ -148,7 +148,7 @@ private:
             ASSERT_EQ(S->Count(), Edge ? Worm.Length - 1u : Worm.Length + 1u) << "strand " << int(S->Index);
             uint32_t Runs = 0;
             bool InRun = false;
-            uint16_t I = S->Tail;
+            uint32_t I = S->Tail;
             for (uint32_t N = 0; N < S->Count(); ++N, I = S->Next(I)) {
                 ASSERT_LT(S->Xs[I], FieldWidth);
                 ASSERT_LT(S->Ys[I] % SwallowedMark, FieldHeight);
@@ -169,7 +169,7 @@ private:
         ++Figures.FieldChecks;
         std::vector<uint8_t> Stored(size_t(FieldWidth) * FieldHeight);
         for (const auto& S : Game->Worm->Strands) {
-            uint16_t I = S->Tail;
+            uint32_t I = S->Tail;
             for (uint32_t N = 0; N < S->Count(); ++N, I = S->Next(I))
                 Stored[size_t(S->Ys[I] % SwallowedMark) * FieldWidth + S->Xs[I]] = 1;
         }
