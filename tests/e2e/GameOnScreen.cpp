@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in an X server of its own, driven with xdotool and watched through screenshots.
+// The game in a display server of its own, driven by typed keys and watched through screenshots.
 #include "GameOnScreen.h"
+
+#include <QString>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -17,69 +22,95 @@ constexpr QRgb Black = 0x000000;
 constexpr QRgb Green = 0x008000;
 // The paint box's place in the client area below the menu bar.
 constexpr QPoint PaintBoxInClient{8, 24};
-
-QRgb Rgb(const QImage& Shot, int X, int Y)
-{
-    if (X < 0 || Y < 0 || X >= Shot.width() || Y >= Shot.height())
-        return 0xFFFFFFFF;
-    return Shot.pixel(X, Y) & 0xFFFFFF;
-}
+// The first apple of a run: Bounds (20, 257, 80, 317), the picture reduced from 61 x 61 to 60 x 60.
+constexpr QRect FirstApple{20, 257, 60, 60};
 
 void Sleep(std::chrono::milliseconds Time)
 {
     std::this_thread::sleep_for(Time);
 }
 
+QRect Scaled(const QRect& R, int Scale)
+{
+    return {R.x() * Scale, R.y() * Scale, R.width() * Scale, R.height() * Scale};
+}
+
 } // namespace
+
+std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
+{
+    const std::string Server = Info.param.Server == TServerKind::X11 ? "X11" : "Wayland";
+    return Info.param.Scale == 1 ? Server : Server + "_Doubled";
+}
+
+void PrintTo(const TScreen& Screen, std::ostream* Out)
+{
+    *Out << (Screen.Server == TServerKind::X11 ? "Xvfb" : "sway") << ", QT_SCALE_FACTOR=" << Screen.Scale;
+}
 
 void GameOnScreen::SetUp()
 {
-    FName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const ::testing::TestInfo& Info = *::testing::UnitTest::GetInstance()->current_test_info();
+    FName = std::string(Info.test_suite_name()) + "." + Info.name();
+    FName = FName.substr(FName.find('/') + 1);
+    for (char& C : FName)
+        C = C == '/' ? '-' : C;
     std::filesystem::create_directories(ZYUMBRIK_SHOT_DIR);
     for (const auto& Entry : std::filesystem::directory_iterator(ZYUMBRIK_SHOT_DIR))
         if (Entry.path().filename().string().starts_with(FName + "-"))
             std::filesystem::remove(Entry.path());
 
-    FServer = std::make_unique<TXvfbServer>(ArtefactPath("xvfb.log"));
-    ASSERT_FALSE(FServer->Display().empty()) << "Xvfb did not start; see " << ArtefactPath("xvfb.log");
-    // Everything started from here on (the game, xdotool, import) talks to this server.
-    setenv("DISPLAY", FServer->Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Room for the window at its place and for the compositor's decorations, at either scale.
+    const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
+    FServer = GetParam().Server == TServerKind::X11 ? StartXvfb(Screen, ArtefactPath("server.log"))
+                                                    : StartSway(Screen, ArtefactPath("server.log"));
+    ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
 
-    FGame = std::make_unique<TProcess>(std::vector<std::string>{ZYUMBRIK_BINARY}, ArtefactPath("game.log"));
-    MainWindow = WaitForWindow("З ю м б р и к", std::chrono::seconds(30));
+    std::vector<std::string> Env;
+    if (Scale() != 1)
+        Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
+    FGame = FServer->Start({ZYUMBRIK_BINARY}, Env, ArtefactPath("game.log"));
+    MainWindow = WaitForWindow("З ю м б р и к", 30s);
     ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";
-    // Without a window manager keys reach a window only once it has been given the focus.
     Focus(MainWindow);
 
-    WindowGeometry = WindowRect(MainWindow);
+    WindowGeometry = WindowPlace(MainWindow).Client;
 
     // The field is found by its look, a black 630 x 360 rectangle framed by the window's background, so
     // that the menu bar's height need not be known; the window is mapped before it is painted.
     std::optional<QPoint> Found;
-    ShotWhen([&](const QImage& Shot) { return (Found = LocateField(Shot)).has_value(); }, std::chrono::seconds(20));
-    ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window at " << WindowGeometry.x() << ","
-                       << WindowGeometry.y() << " " << WindowGeometry.width() << "x" << WindowGeometry.height();
+    ShotWhen([&](const QImage& Shot) { return (Found = LocateField(Shot)).has_value(); }, 20s);
+    ASSERT_TRUE(Found) << "no black " << FieldWidth * Scale() << " x " << FieldHeight * Scale()
+                       << " field inside the window at " << WindowGeometry.x() << "," << WindowGeometry.y() << " "
+                       << WindowGeometry.width() << "x" << WindowGeometry.height();
     Field = *Found;
 }
 
 void GameOnScreen::TearDown()
 {
     FGame.reset();
+    FOthers.clear();
     FServer.reset();
-    unsetenv("DISPLAY");
+    // Qt's warnings land there; in normal play the game has nothing to say.
+    std::ifstream Log(ArtefactPath("game.log"));
+    const std::string Printed{std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(Printed, "") << "the game printed this";
     if (HasFailure()) {
         std::cerr << "What the screen showed:\n";
         for (const std::string& Path : FShots)
             std::cerr << "  " << Path << "\n";
-        std::cerr << "The game's output: " << ArtefactPath("game.log") << "\nThe X server's output: "
-                  << ArtefactPath("xvfb.log") << "\n";
+        std::cerr << "The game's output: " << ArtefactPath("game.log")
+                  << "\nThe display server's output: " << ArtefactPath("server.log") << "\n";
         return;
     }
+    // A developer who wants to look at what a passing test saw keeps it.
+    if (std::getenv("ZYUMBRIK_KEEP_SHOTS"))
+        return;
     for (const std::string& Path : FShots)
         std::filesystem::remove(Path);
     std::filesystem::remove(ArtefactPath("game.log"));
-    std::filesystem::remove(ArtefactPath("xvfb.log"));
+    std::filesystem::remove(ArtefactPath("server.log"));
+    std::filesystem::remove(ArtefactPath("other.log"));
 }
 
 std::string GameOnScreen::ArtefactPath(const std::string& Suffix) const
@@ -89,31 +120,22 @@ std::string GameOnScreen::ArtefactPath(const std::string& Suffix) const
 
 void GameOnScreen::Key(const std::string& Keys)
 {
-    EXPECT_EQ(RunCommand({"xdotool", "key", Keys}).ExitCode, 0) << "xdotool key " << Keys;
+    EXPECT_TRUE(FServer->Key(Keys)) << "keys " << Keys;
 }
 
-void GameOnScreen::KeyDown(const std::string& Keys)
+void GameOnScreen::KeyDown(const std::string& Key)
 {
-    EXPECT_EQ(RunCommand({"xdotool", "keydown", Keys}).ExitCode, 0) << "xdotool keydown " << Keys;
+    EXPECT_TRUE(FServer->KeyDown(Key)) << "key down " << Key;
 }
 
-void GameOnScreen::KeyUp(const std::string& Keys)
+void GameOnScreen::KeyUp(const std::string& Key)
 {
-    EXPECT_EQ(RunCommand({"xdotool", "keyup", Keys}).ExitCode, 0) << "xdotool keyup " << Keys;
+    EXPECT_TRUE(FServer->KeyUp(Key)) << "key up " << Key;
 }
 
 void GameOnScreen::Focus(const std::string& Window)
 {
-    EXPECT_EQ(RunCommand({"xdotool", "windowfocus", "--sync", Window}).ExitCode, 0) << "focus on " << Window;
-}
-
-std::string GameOnScreen::FindWindow(const std::string& Name)
-{
-    // Qt makes several windows per title; only the mapped one is the one on the screen.
-    const TCommandResult Found = RunCommand({"xdotool", "search", "--onlyvisible", "--name", Name});
-    if (Found.ExitCode != 0)
-        return {};
-    return Found.Output.substr(0, Found.Output.find('\n'));
+    EXPECT_TRUE(FServer->Focus(Window)) << "focus on " << Window;
 }
 
 std::string GameOnScreen::WaitForWindow(const std::string& Name, std::chrono::milliseconds Timeout)
@@ -123,7 +145,7 @@ std::string GameOnScreen::WaitForWindow(const std::string& Name, std::chrono::mi
         std::string Window = FindWindow(Name);
         if (!Window.empty() || std::chrono::steady_clock::now() >= Deadline)
             return Window;
-        Sleep(std::chrono::milliseconds(100));
+        Sleep(100ms);
     }
 }
 
@@ -135,40 +157,8 @@ bool GameOnScreen::WaitUntilGone(const std::string& Name, std::chrono::milliseco
             return true;
         if (std::chrono::steady_clock::now() >= Deadline)
             return false;
-        Sleep(std::chrono::milliseconds(100));
+        Sleep(100ms);
     }
-}
-
-std::string GameOnScreen::WindowName(const std::string& Window)
-{
-    std::string Name = RunCommand({"xdotool", "getwindowname", Window}).Output;
-    while (!Name.empty() && Name.back() == '\n')
-        Name.pop_back();
-    return Name;
-}
-
-QRect GameOnScreen::WindowRect(const std::string& Window)
-{
-    QRect Rect;
-    const TCommandResult Geometry = RunCommand({"xdotool", "getwindowgeometry", "--shell", Window});
-    EXPECT_EQ(Geometry.ExitCode, 0) << "geometry of " << Window;
-    std::istringstream Lines(Geometry.Output);
-    for (std::string Line; std::getline(Lines, Line);) {
-        const auto Eq = Line.find('=');
-        if (Eq == std::string::npos)
-            continue;
-        const std::string Name = Line.substr(0, Eq);
-        const int Value = std::atoi(Line.c_str() + Eq + 1);
-        if (Name == "X")
-            Rect.moveLeft(Value);
-        else if (Name == "Y")
-            Rect.moveTop(Value);
-        else if (Name == "WIDTH")
-            Rect.setWidth(Value);
-        else if (Name == "HEIGHT")
-            Rect.setHeight(Value);
-    }
-    return Rect;
 }
 
 std::optional<int> GameOnScreen::WaitForExit(std::chrono::milliseconds Timeout)
@@ -176,15 +166,18 @@ std::optional<int> GameOnScreen::WaitForExit(std::chrono::milliseconds Timeout)
     return FGame->Wait(Timeout);
 }
 
+std::string GameOnScreen::OpenOtherWindow(const std::string& Title)
+{
+    FOthers.push_back(FServer->Start({ZYUMBRIK_OTHER_WINDOW, Title}, {}, ArtefactPath("other.log")));
+    return WaitForWindow("^" + Title + "$", 20s);
+}
+
 QImage GameOnScreen::Shot()
 {
     const std::string Path = ArtefactPath(std::to_string(FShots.size() + 1) + ".png");
-    // The full path: a stand-in convert or import may come first on PATH.
-    const TCommandResult Taken = RunCommand({"/usr/bin/import", "-window", "root", Path});
-    EXPECT_EQ(Taken.ExitCode, 0) << "screenshot " << Path;
     FShots.push_back(Path);
-    QImage Image(QString::fromStdString(Path));
-    EXPECT_FALSE(Image.isNull()) << "cannot read " << Path;
+    const QImage Image = FServer->Shot(Path);
+    EXPECT_FALSE(Image.isNull()) << "no screenshot " << Path;
     return Image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -198,18 +191,32 @@ QImage GameOnScreen::ShotWhen(const std::function<bool(const QImage&)>& Wanted, 
     }
 }
 
+QRgb GameOnScreen::ScreenPixel(const QImage& Shot, QPoint At) const
+{
+    if (!Shot.rect().contains(At))
+        return 0xFFFFFFFF;
+    return Shot.pixel(At) & 0xFFFFFF;
+}
+
 QRgb GameOnScreen::FieldPixel(const QImage& Shot, int X, int Y) const
 {
-    return Rgb(Shot, Field.x() + X, Field.y() + Y);
+    const int S = Scale();
+    const QPoint Corner = Field + QPoint(X * S, Y * S);
+    const QRgb Colour = ScreenPixel(Shot, Corner);
+    for (int DY = 0; DY < S; ++DY)
+        for (int DX = 0; DX < S; ++DX)
+            if (ScreenPixel(Shot, Corner + QPoint(DX, DY)) != Colour)
+                return Mixed;
+    return Colour;
 }
 
 int GameOnScreen::DarkPixels(const QImage& Shot, const QRect& InClient) const
 {
-    const QPoint Client = Field - PaintBoxInClient;
+    const QRect Area = Scaled(InClient, Scale()).translated(Field - PaintBoxInClient * Scale());
     int Dark = 0;
-    for (int Y = InClient.top(); Y <= InClient.bottom(); ++Y)
-        for (int X = InClient.left(); X <= InClient.right(); ++X)
-            if (qGray(Rgb(Shot, Client.x() + X, Client.y() + Y)) < 128)
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            if (qGray(ScreenPixel(Shot, QPoint(X, Y))) < 128)
                 ++Dark;
     return Dark;
 }
@@ -218,7 +225,7 @@ bool GameOnScreen::FieldAllBlack(const QImage& Shot, const QRect& Except) const
 {
     for (int Y = 0; Y < FieldHeight; ++Y)
         for (int X = 0; X < FieldWidth; ++X)
-            if (FieldPixel(Shot, X, Y) != Black && !Except.contains(Field + QPoint(X, Y)))
+            if (!Except.contains(Field + QPoint(X, Y) * Scale()) && FieldPixel(Shot, X, Y) != Black)
                 return false;
     return true;
 }
@@ -252,21 +259,126 @@ bool GameOnScreen::ScoreShown(const QImage& Shot) const
 QImage GameOnScreen::NewGame()
 {
     Key("F2");
-    return ShotWhen([this](const QImage& Shot) { return WormOnField(Shot) && ScoreShown(Shot); },
-                    std::chrono::seconds(15));
+    return ShotWhen([this](const QImage& Shot) { return WormOnField(Shot) && ScoreShown(Shot); }, 15s);
+}
+
+void GameOnScreen::ExpectPaused(const std::string& What)
+{
+    QImage Shot = ShotWhen([this](const QImage& Shot) { return PauseShown(Shot); }, 10s);
+    EXPECT_TRUE(PauseShown(Shot)) << "no pause notice after " << What;
+    // The step under way when the pause came completes; after it the field stands still.
+    QImage Before = Shot;
+    Shot = ShotWhen(
+        [&](const QImage& Shot) {
+            const bool Still = FieldsEqual(Before, Shot);
+            Before = Shot;
+            return Still;
+        },
+        10s);
+    Sleep(500ms);
+    const QImage Later = this->Shot();
+    EXPECT_TRUE(FieldsEqual(Shot, Later)) << "the field changed during the pause after " << What;
+    EXPECT_TRUE(PauseShown(Later)) << "the pause notice went away by itself after " << What;
+    EXPECT_TRUE(WormOnField(Later)) << What;
+    EXPECT_TRUE(ScoreShown(Later)) << What;
+}
+
+void GameOnScreen::ExpectPlaying(const std::string& What)
+{
+    const QImage Before = Shot();
+    const QImage Shot = ShotWhen([&](const QImage& Shot) { return !FieldsEqual(Before, Shot); }, 10s);
+    EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stands still after " << What;
+    EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What;
+    EXPECT_TRUE(ScoreShown(Shot)) << What;
+}
+
+void GameOnScreen::ExpectNewGameOnScreen()
+{
+    const QImage Apple = QImage(ZYUMBRIK_SOURCE_DIR "/res/apple.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Apple.size(), QSize(61, 61));
+    // Counts the pixels of the first apple's place that differ from the picture, and names the first of them.
+    std::string FirstMismatch;
+    const auto AppleMismatches = [&](const QImage& Shot) {
+        int Mismatches = 0;
+        FirstMismatch.clear();
+        for (int TY = 0; TY < FirstApple.height(); ++TY)
+            for (int TX = 0; TX < FirstApple.width(); ++TX) {
+                // The game's nearest neighbour: the source pixel under the target pixel's centre.
+                const int SX = (2 * TX + 1) * 61 / (2 * 60), SY = (2 * TY + 1) * 61 / (2 * 60);
+                const QRgb Seen = FieldPixel(Shot, FirstApple.x() + TX, FirstApple.y() + TY);
+                const QRgb Wanted = Apple.pixel(SX, SY) & 0xFFFFFF;
+                if (Seen != Wanted && Mismatches++ == 0)
+                    FirstMismatch = QString("field %1,%2 is %3, the picture's %4,%5 is %6")
+                                        .arg(FirstApple.x() + TX)
+                                        .arg(FirstApple.y() + TY)
+                                        .arg(Seen, 6, 16, QChar('0'))
+                                        .arg(SX)
+                                        .arg(SY)
+                                        .arg(Wanted, 6, 16, QChar('0'))
+                                        .toStdString();
+            }
+        return Mismatches;
+    };
+
+    Key("F2");
+    // The worm moves on, so the shot is taken as soon as the new game is on the screen.
+    const QImage Shot = ShotWhen(
+        [&](const QImage& Shot) { return ScoreShown(Shot) && WormOnField(Shot) && AppleMismatches(Shot) == 0; },
+        15s);
+
+    EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
+    EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";
+    EXPECT_FALSE(PauseShown(Shot));
+
+    // Seven strands, one row each, straight to the right, in the worm's own pure green: inner strands 41 pixels
+    // long, the edge strands one shorter at each end, and one more while a step has laid its heads but not yet
+    // pulled its tails.
+    EXPECT_EQ(GreenRows(Shot), (std::set<int>{39, 40, 41, 42, 43, 44, 45}));
+    for (int Y = 39; Y <= 45; ++Y) {
+        int First = -1, Last = -1, Count = 0;
+        for (int X = 0; X < FieldWidth; ++X)
+            if (FieldPixel(Shot, X, Y) == Green) {
+                First = First < 0 ? X : First;
+                Last = X;
+                ++Count;
+            }
+        const int Expected = (Y == 39 || Y == 45) ? 39 : 41;
+        EXPECT_EQ(Count, Last - First + 1) << "row " << Y << " is broken";
+        EXPECT_GE(Count, Expected) << "row " << Y;
+        EXPECT_LE(Count, Expected + 1) << "row " << Y;
+        EXPECT_EQ(FieldPixel(Shot, First - 1, Y), Black) << "row " << Y << " before the tail";
+        EXPECT_EQ(FieldPixel(Shot, Last + 1, Y), Black) << "row " << Y << " after the head";
+    }
+
+    EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): "
+                                        << FirstMismatch;
+    for (const QPoint Corner : {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(),
+                                FirstApple.bottomRight()})
+        EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y();
+    // Nothing is drawn around the picture.
+    const QRect Around = FirstApple.adjusted(-1, -1, 1, 1);
+    for (int X = Around.left(); X <= Around.right(); ++X) {
+        EXPECT_EQ(FieldPixel(Shot, X, Around.top()), Black) << X << "," << Around.top();
+        EXPECT_EQ(FieldPixel(Shot, X, Around.bottom()), Black) << X << "," << Around.bottom();
+    }
+    for (int Y = Around.top(); Y <= Around.bottom(); ++Y) {
+        EXPECT_EQ(FieldPixel(Shot, Around.left(), Y), Black) << Around.left() << "," << Y;
+        EXPECT_EQ(FieldPixel(Shot, Around.right(), Y), Black) << Around.right() << "," << Y;
+    }
 }
 
 std::optional<QPoint> GameOnScreen::LocateField(const QImage& Shot) const
 {
-    const auto IsBlack = [&](int X, int Y) { return Rgb(Shot, X, Y) == Black; };
+    const int Width = FieldWidth * Scale(), Height = FieldHeight * Scale();
+    const auto IsBlack = [&](int X, int Y) { return ScreenPixel(Shot, QPoint(X, Y)) == Black; };
     const QRect Inside = WindowGeometry.intersected(Shot.rect());
-    for (int Top = Inside.top() + 1; Top + FieldHeight <= Inside.bottom(); ++Top)
-        for (int Left = Inside.left() + 1; Left + FieldWidth <= Inside.right(); ++Left) {
+    for (int Top = Inside.top() + 1; Top + Height <= Inside.bottom(); ++Top)
+        for (int Left = Inside.left() + 1; Left + Width <= Inside.right(); ++Left) {
             if (!IsBlack(Left, Top) || IsBlack(Left - 1, Top) || IsBlack(Left, Top - 1))
                 continue;
-            bool Framed = !IsBlack(Left + FieldWidth, Top) && !IsBlack(Left, Top + FieldHeight);
-            for (int Y = Top; Framed && Y < Top + FieldHeight; ++Y)
-                for (int X = Left; Framed && X < Left + FieldWidth; ++X)
+            bool Framed = !IsBlack(Left + Width, Top) && !IsBlack(Left, Top + Height);
+            for (int Y = Top; Framed && Y < Top + Height; ++Y)
+                for (int X = Left; Framed && X < Left + Width; ++X)
                     Framed = IsBlack(X, Y);
             if (Framed)
                 return QPoint(Left, Top);

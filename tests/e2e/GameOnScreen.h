@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in an X server of its own: starts both, finds the window and the playfield on the screen,
-// types keys, and reads screenshots back pixel by pixel in field coordinates.
+// The game in a display server of its own, X11 or Wayland: starts both, finds the window and the playfield on
+// the screen, types keys, and reads screenshots back pixel by pixel in field coordinates.
 #pragma once
 
+#include "DisplayServer.h"
 #include "Process.h"
-#include "XvfbServer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,31 +15,47 @@
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-class GameOnScreen : public ::testing::Test {
+enum class TServerKind { X11, Wayland };
+
+// Where a test runs: the display server, and the scale the game is told to draw at (QT_SCALE_FACTOR).
+struct TScreen {
+    TServerKind Server;
+    int Scale;
+};
+
+// "X11", "Wayland", "X11_Doubled", "Wayland_Doubled".
+std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
+void PrintTo(const TScreen& Screen, std::ostream* Out);
+
+class GameOnScreen : public ::testing::TestWithParam<TScreen> {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // xdotool on the test's display.
+    TDisplayServer& Server() { return *FServer; }
+    int Scale() const { return GetParam().Scale; }
+
+    // Keys, focus and windows through the display server; a failure to deliver fails the test.
     void Key(const std::string& Keys);
-    void KeyDown(const std::string& Keys);
-    void KeyUp(const std::string& Keys);
+    void KeyDown(const std::string& Key);
+    void KeyUp(const std::string& Key);
     void Focus(const std::string& Window);
-    // The first visible window whose title matches Name (a regular expression), or empty.
-    std::string FindWindow(const std::string& Name);
+    std::string FindWindow(const std::string& Name) { return FServer->FindWindow(Name); }
     std::string WaitForWindow(const std::string& Name, std::chrono::milliseconds Timeout);
     bool WaitUntilGone(const std::string& Name, std::chrono::milliseconds Timeout);
-    std::string WindowName(const std::string& Window);
-    // A window's place and size on the screen.
-    QRect WindowRect(const std::string& Window);
+    std::string WindowName(const std::string& Window) { return FServer->WindowName(Window); }
+    TWindowPlace WindowPlace(const std::string& Window) { return FServer->WindowPlace(Window); }
     // The game's wait status once it has ended within Timeout.
     std::optional<int> WaitForExit(std::chrono::milliseconds Timeout);
+    // Starts another program whose window is titled Title, and returns its window once it is on the screen.
+    std::string OpenOtherWindow(const std::string& Title);
 
     // A screenshot of the whole screen, kept for the developer when the test fails.
     QImage Shot();
@@ -47,8 +63,12 @@ protected:
     QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout);
 
     // Pixels as 0xRRGGBB, by field coordinates; the paint box reaches one column and one row beyond the field.
+    // Scaled, a field pixel is a square block of the screen's, which must be all one colour: a block that is
+    // not (a blurred pixel) reads as Mixed, which is no colour at all.
+    static constexpr QRgb Mixed = 0x1000000;
     QRgb FieldPixel(const QImage& Shot, int X, int Y) const;
-    // Dark (text) pixels within a rectangle of the window's client area below the menu bar.
+    // Dark (text) screen pixels within a rectangle of the window's client area below the menu bar, in the
+    // window's own (unscaled) coordinates.
     int DarkPixels(const QImage& Shot, const QRect& InClient) const;
     // Except, in screen coordinates, is left out: a window that covers part of the field.
     bool FieldAllBlack(const QImage& Shot, const QRect& Except = QRect()) const;
@@ -56,10 +76,17 @@ protected:
     // Rows of the field that hold worm green.
     std::set<int> GreenRows(const QImage& Shot) const;
     bool WormOnField(const QImage& Shot) const { return !GreenRows(Shot).empty(); }
+    bool PauseShown(const QImage& Shot) const { return DarkPixels(Shot, PauseArea) > 0; }
     // The score caption "Счёт:" and the score beside it.
     bool ScoreShown(const QImage& Shot) const;
     // Starts a game and returns the first screenshot that shows it.
     QImage NewGame();
+    // What the player sees of a game in progress: paused (the notice, a field that stands still) or playing
+    // (no notice, a worm that moves on). What says what led there, for the failure message.
+    void ExpectPaused(const std::string& What);
+    void ExpectPlaying(const std::string& What);
+    // After New: the score, the worm of seven rows straight to the right, and the first apple pixel for pixel.
+    void ExpectNewGameOnScreen();
 
     // The labels above the field, in client coordinates.
     static constexpr QRect PauseArea{8, 0, 183, 16};
@@ -68,16 +95,22 @@ protected:
     static constexpr QRect ScoreCaptionAndScore{248, 0, 80, 16};
 
     std::string MainWindow;
+    // The main window's client area on the screen.
     QRect WindowGeometry;
     // The playfield's top-left pixel on the screen.
     QPoint Field;
 
 private:
     std::optional<QPoint> LocateField(const QImage& Shot) const;
+    QRgb ScreenPixel(const QImage& Shot, QPoint At) const;
     std::string ArtefactPath(const std::string& Suffix) const;
 
     std::string FName;
-    std::unique_ptr<TXvfbServer> FServer;
+    std::unique_ptr<TDisplayServer> FServer;
     std::unique_ptr<TProcess> FGame;
+    std::vector<std::unique_ptr<TProcess>> FOthers;
     std::vector<std::string> FShots;
 };
+
+// The same scenarios at twice the size: the game started with QT_SCALE_FACTOR=2.
+class DoubledScreen : public GameOnScreen {};

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real game in a real X server: what the player sees after start, New, a crash, steering and pause.
+// The real game under X11 and under Wayland: what the player sees after start, New, a crash, steering, pause,
+// the settings dialog and a visit to another window; and the whole game at twice the size.
 #include "GameOnScreen.h"
 
 #include <sys/wait.h>
@@ -9,17 +10,16 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+INSTANTIATE_TEST_SUITE_P(OnScreen, GameOnScreen,
+                         ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1}),
+                         ScreenName);
+INSTANTIATE_TEST_SUITE_P(OnScreen, DoubledScreen,
+                         ::testing::Values(TScreen{TServerKind::X11, 2}, TScreen{TServerKind::Wayland, 2}),
+                         ScreenName);
 
-// The first apple of a run: Bounds (20, 257, 80, 317), the picture reduced from 61 x 61 to 60 x 60.
-constexpr QRect FirstApple{20, 257, 60, 60};
-
-} // namespace
-
-TEST_F(GameOnScreen, StartShowsBlackFieldInItsFrame)
+TEST_P(GameOnScreen, StartShowsBlackFieldInItsFrame)
 {
     EXPECT_EQ(WindowName(MainWindow), "З ю м б р и к");
-    EXPECT_EQ(WindowGeometry.topLeft(), QPoint(58, 45));
     // The client area below the menu bar is 647 x 388 and holds the paint box at (8, 24).
     const int MenuBar = Field.y() - 24 - WindowGeometry.y();
     EXPECT_GT(MenuBar, 0);
@@ -36,7 +36,7 @@ TEST_F(GameOnScreen, StartShowsBlackFieldInItsFrame)
         EXPECT_EQ(FieldPixel(Shot, 630, Y), ButtonFace) << "column 630, row " << Y;
     for (int X = 0; X <= 630; ++X)
         EXPECT_EQ(FieldPixel(Shot, X, 360), ButtonFace) << "row 360, column " << X;
-    EXPECT_EQ(DarkPixels(Shot, PauseArea), 0);
+    EXPECT_FALSE(PauseShown(Shot));
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
 
     // With no game in progress Exit asks nothing.
@@ -46,76 +46,16 @@ TEST_F(GameOnScreen, StartShowsBlackFieldInItsFrame)
     EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
 }
 
-TEST_F(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
+TEST_P(GameOnScreen, WindowOpensAtItsPlace)
 {
-    const QImage Apple = QImage(ZYUMBRIK_SOURCE_DIR "/res/apple.bmp").convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(Apple.size(), QSize(61, 61));
-    // Counts the pixels of the first apple's place that differ from the picture, and names the first of them.
-    std::string FirstMismatch;
-    const auto AppleMismatches = [&](const QImage& Shot) {
-        int Mismatches = 0;
-        FirstMismatch.clear();
-        for (int TY = 0; TY < FirstApple.height(); ++TY)
-            for (int TX = 0; TX < FirstApple.width(); ++TX) {
-                // The game's nearest neighbour: the source pixel under the target pixel's centre.
-                const int SX = (2 * TX + 1) * 61 / (2 * 60), SY = (2 * TY + 1) * 61 / (2 * 60);
-                const QRgb Seen = FieldPixel(Shot, FirstApple.x() + TX, FirstApple.y() + TY);
-                const QRgb Wanted = Apple.pixel(SX, SY) & 0xFFFFFF;
-                if (Seen != Wanted && Mismatches++ == 0)
-                    FirstMismatch = QString("field %1,%2 is %3, the picture's %4,%5 is %6")
-                                        .arg(FirstApple.x() + TX)
-                                        .arg(FirstApple.y() + TY)
-                                        .arg(Seen, 6, 16, QChar('0'))
-                                        .arg(SX)
-                                        .arg(SY)
-                                        .arg(Wanted, 6, 16, QChar('0'))
-                                        .toStdString();
-            }
-        return Mismatches;
-    };
+    if (!Server().PlacesWindows())
+        GTEST_SKIP() << "the compositor places every window itself";
+    EXPECT_EQ(WindowGeometry.topLeft(), QPoint(58, 45));
+}
 
-    Key("F2");
-    // The worm moves on, so the shot is taken as soon as the new game is on the screen.
-    const QImage Shot = ShotWhen(
-        [&](const QImage& Shot) { return ScoreShown(Shot) && WormOnField(Shot) && AppleMismatches(Shot) == 0; },
-        15s);
-
-    EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
-    EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";
-    EXPECT_EQ(DarkPixels(Shot, PauseArea), 0);
-
-    // Seven strands, one row each, straight to the right: inner strands 41 pixels long, the edge strands
-    // one shorter at each end, and one more while a step has laid its heads but not yet pulled its tails.
-    EXPECT_EQ(GreenRows(Shot), (std::set<int>{39, 40, 41, 42, 43, 44, 45}));
-    for (int Y = 39; Y <= 45; ++Y) {
-        int First = -1, Last = -1, Count = 0;
-        for (int X = 0; X < 630; ++X)
-            if (FieldPixel(Shot, X, Y) == 0x008000) {
-                First = First < 0 ? X : First;
-                Last = X;
-                ++Count;
-            }
-        const int Expected = (Y == 39 || Y == 45) ? 39 : 41;
-        EXPECT_EQ(Count, Last - First + 1) << "row " << Y << " is broken";
-        EXPECT_GE(Count, Expected) << "row " << Y;
-        EXPECT_LE(Count, Expected + 1) << "row " << Y;
-    }
-
-    EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): "
-                                        << FirstMismatch;
-    for (const QPoint Corner : {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(),
-                                FirstApple.bottomRight()})
-        EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), 0x000000u) << Corner.x() << "," << Corner.y();
-    // Nothing is drawn around the picture.
-    const QRect Around = FirstApple.adjusted(-1, -1, 1, 1);
-    for (int X = Around.left(); X <= Around.right(); ++X) {
-        EXPECT_EQ(FieldPixel(Shot, X, Around.top()), 0x000000u) << X << "," << Around.top();
-        EXPECT_EQ(FieldPixel(Shot, X, Around.bottom()), 0x000000u) << X << "," << Around.bottom();
-    }
-    for (int Y = Around.top(); Y <= Around.bottom(); ++Y) {
-        EXPECT_EQ(FieldPixel(Shot, Around.left(), Y), 0x000000u) << Around.left() << "," << Y;
-        EXPECT_EQ(FieldPixel(Shot, Around.right(), Y), 0x000000u) << Around.right() << "," << Y;
-    }
+TEST_P(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
+{
+    ExpectNewGameOnScreen();
 
     Key("ctrl+x");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
@@ -127,7 +67,7 @@ TEST_F(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
     EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
 }
 
-TEST_F(GameOnScreen, CrashIntoRightEdgeStopsGame)
+TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     ASSERT_TRUE(FindWindow("zyumbrik").empty());
@@ -136,17 +76,18 @@ TEST_F(GameOnScreen, CrashIntoRightEdgeStopsGame)
     // against a hang: the pace follows the processor, and sanitizers or a busy machine slow it down a lot.
     const std::string Message = WaitForWindow("zyumbrik", 180s);
     ASSERT_FALSE(Message.empty()) << "no end-of-game message";
+    // The message's caption is the application's title.
     EXPECT_EQ(WindowName(Message), "zyumbrik");
     QImage Shot = this->Shot();
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows while the message is open";
-    // The message is centred on the screen, over the field.
-    EXPECT_TRUE(FieldAllBlack(Shot, WindowRect(Message)));
+    // The message lies over the field, which is black everywhere else.
+    EXPECT_TRUE(FieldAllBlack(Shot, WindowPlace(Message).Frame));
 
     Focus(Message);
     Key("Return");
     ASSERT_TRUE(WaitUntilGone("zyumbrik", 15s)) << "the message did not close on Return";
     Focus(MainWindow);
-    Shot = this->Shot();
+    Shot = ShotWhen([this](const QImage& Shot) { return FieldAllBlack(Shot); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot));
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
 
@@ -157,10 +98,10 @@ TEST_F(GameOnScreen, CrashIntoRightEdgeStopsGame)
     EXPECT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "F4 asked a question with no game in progress";
     Shot = this->Shot();
     EXPECT_TRUE(FieldAllBlack(Shot));
-    EXPECT_EQ(DarkPixels(Shot, PauseArea), 0) << "F3 paused a stopped game";
+    EXPECT_FALSE(PauseShown(Shot)) << "F3 paused a stopped game";
 }
 
-TEST_F(GameOnScreen, RightArrowTurnsClockwise)
+TEST_P(GameOnScreen, RightArrowTurnsClockwise)
 {
     ASSERT_EQ(GreenRows(NewGame()), (std::set<int>{39, 40, 41, 42, 43, 44, 45}));
     KeyDown("Right");
@@ -178,71 +119,63 @@ TEST_F(GameOnScreen, RightArrowTurnsClockwise)
     EXPECT_GE(*Rows.begin(), 38) << "the worm turned upwards";
 }
 
-TEST_F(GameOnScreen, PauseFreezesField)
+TEST_P(GameOnScreen, PauseFreezesField)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F3");
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return DarkPixels(Shot, PauseArea) > 0; }, 10s);
-    ASSERT_GT(DarkPixels(Shot, PauseArea), 0) << "no pause notice";
-    // The step under way when F3 came completes; after it the field stands still.
-    QImage Before = Shot;
-    Shot = ShotWhen(
-        [&](const QImage& Shot) {
-            const bool Still = FieldsEqual(Before, Shot);
-            Before = Shot;
-            return Still;
-        },
-        10s);
-    std::this_thread::sleep_for(500ms);
-    const QImage Paused = this->Shot();
-    EXPECT_TRUE(FieldsEqual(Shot, Paused)) << "the field changed during the pause";
-    EXPECT_TRUE(WormOnField(Paused));
-    EXPECT_GT(DarkPixels(Paused, PauseArea), 0);
-    EXPECT_TRUE(ScoreShown(Paused));
-
+    ExpectPaused("F3");
     Key("F3");
-    Shot = ShotWhen([&](const QImage& Shot) { return !FieldsEqual(Paused, Shot); }, 10s);
-    EXPECT_FALSE(FieldsEqual(Paused, Shot)) << "the worm did not move on after the second F3";
-    EXPECT_EQ(DarkPixels(Shot, PauseArea), 0) << "the pause notice stayed";
+    ExpectPlaying("the second F3");
 }
 
-TEST_F(GameOnScreen, ThicknessOneFromTheSettingsDialog)
+TEST_P(GameOnScreen, ThicknessOneFromTheSettingsDialog)
 {
     Key("F9");
     const std::string Dialog = WaitForWindow("^Настройки$", 10s);
     ASSERT_FALSE(Dialog.empty()) << "no settings dialog";
     Focus(Dialog);
     // The focus starts on the OK button; five tabs reach the thickness field.
-    for (const char* Keys : {"Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "1", "Tab", "space"})
-        Key(Keys);
+    Key("Tab Tab Tab Tab Tab ctrl+a 1 Tab space");
     ASSERT_TRUE(WaitUntilGone("^Настройки$", 10s)) << "the dialog did not close on OK";
     Focus(MainWindow);
     const QImage Shot = NewGame();
     EXPECT_EQ(GreenRows(Shot), (std::set<int>{39})) << "a worm of thickness 1 is one row thick";
 }
 
-TEST_F(GameOnScreen, LeavingTheWindowPausesTheGame)
+TEST_P(GameOnScreen, LeavingTheWindowPausesTheGame)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     // Another program's window takes the focus.
-    TProcess Other({"/usr/bin/display", "-title", "other-program", "-geometry", "+700+500",
-                    ZYUMBRIK_SOURCE_DIR "/res/apple.bmp"},
-                   "/dev/null");
-    const std::string OtherWindow = WaitForWindow("^other-program$", 20s);
-    ASSERT_FALSE(OtherWindow.empty()) << "the other program's window did not appear";
-    Focus(OtherWindow);
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return DarkPixels(Shot, PauseArea) > 0; }, 10s);
-    EXPECT_GT(DarkPixels(Shot, PauseArea), 0) << "leaving the window did not pause the game";
+    const std::string Other = OpenOtherWindow("other-program");
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    Focus(Other);
+    ExpectPaused("leaving the window");
 
     // Coming back does not resume it; F3 does.
     Focus(MainWindow);
     std::this_thread::sleep_for(300ms);
-    const QImage Back = this->Shot();
+    const QImage Back = Shot();
     std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(FieldsEqual(Back, this->Shot())) << "the game went on without F3";
+    EXPECT_TRUE(FieldsEqual(Back, Shot())) << "the game went on without F3";
     Key("F3");
-    Shot = ShotWhen([&](const QImage& Shot) { return !FieldsEqual(Back, Shot); }, 10s);
-    EXPECT_FALSE(FieldsEqual(Back, Shot)) << "F3 did not resume the game";
-    EXPECT_EQ(DarkPixels(Shot, PauseArea), 0);
-    Other.End();
+    ExpectPlaying("F3 after coming back");
+}
+
+TEST_P(DoubledScreen, WholeGameTwiceTheSizeWithSharpPixels)
+{
+    // Every length of the window doubles: 1294 x 818 with the menu bar, and the field is found as a black
+    // 1260 x 720 rectangle.
+    const int MenuBar = Field.y() - 2 * 24 - WindowGeometry.y();
+    EXPECT_EQ(Field.x() - WindowGeometry.x(), 2 * 8);
+    EXPECT_EQ(WindowGeometry.size(), QSize(1294, 818));
+    EXPECT_EQ(WindowGeometry.height() - MenuBar, 2 * 388);
+    if (Server().PlacesWindows()) {
+        EXPECT_EQ(WindowGeometry.topLeft(), QPoint(2 * 58, 2 * 45));
+    }
+    EXPECT_TRUE(FieldAllBlack(Shot()));
+
+    // Each field pixel a 2 x 2 block of one colour, or FieldPixel would not match the apple and the worm.
+    ExpectNewGameOnScreen();
+    Key("F3");
+    ExpectPaused("F3");
 }

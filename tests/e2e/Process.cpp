@@ -4,13 +4,17 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
+
+extern char** environ;
 
 namespace {
 
@@ -25,10 +29,36 @@ std::vector<char*> ArgvOf(const std::vector<std::string>& Argv)
     return Args;
 }
 
-// In the child, between fork and exec.
-void BecomeChild(pid_t Parent, int Out, int Err)
+// The test's environment with Setup's changes, made before fork: the child only passes it on to exec.
+std::vector<std::string> EnvironmentFor(const TChildSetup& Setup)
 {
-    // A test killed by its timeout takes its X server and its game with it.
+    std::vector<std::string> Env;
+    const auto NameOf = [](const std::string& Entry) { return Entry.substr(0, Entry.find('=')); };
+    for (char** E = environ; *E; ++E) {
+        const std::string Entry = *E;
+        bool Replaced = false;
+        for (const std::string& Change : Setup.Env)
+            Replaced = Replaced || NameOf(Change) == NameOf(Entry);
+        if (!Replaced)
+            Env.push_back(Entry);
+    }
+    for (const std::string& Change : Setup.Env)
+        if (Change.find('=') != std::string::npos)
+            Env.push_back(Change);
+    return Env;
+}
+
+// In the child, between fork and exec.
+void BecomeChild(pid_t Parent, int Out, int Err, const TChildSetup& Setup)
+{
+    if (Setup.Account) {
+        if (setgroups(0, nullptr) != 0 ||
+            setresgid(Setup.Account->Gid, Setup.Account->Gid, Setup.Account->Gid) != 0 ||
+            setresuid(Setup.Account->Uid, Setup.Account->Uid, Setup.Account->Uid) != 0)
+            _exit(126);
+    }
+    // A test killed by its timeout takes its display server and its game with it. Set after the change of
+    // account, which clears it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != Parent)
         _exit(127);
@@ -54,19 +84,21 @@ std::optional<int> WaitFor(pid_t Pid, std::chrono::milliseconds Timeout)
 
 } // namespace
 
-TProcess::TProcess(const std::vector<std::string>& Argv, const std::string& LogPath, int PassFd)
+TProcess::TProcess(const std::vector<std::string>& Argv, const std::string& LogPath, const TChildSetup& Setup)
 {
     std::vector<char*> Args = ArgvOf(Argv);
+    const std::vector<std::string> EnvStrings = EnvironmentFor(Setup);
+    std::vector<char*> Env = ArgvOf(EnvStrings);
     const int Log = open(LogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     const pid_t Parent = getpid();
     FPid = fork();
     if (FPid == 0) {
-        BecomeChild(Parent, Log, Log);
-        if (PassFd == 3)
+        BecomeChild(Parent, Log, Log, Setup);
+        if (Setup.PassFd == 3)
             fcntl(3, F_SETFD, 0);
-        else if (PassFd >= 0)
-            dup2(PassFd, 3);
-        execvp(Args[0], Args.data());
+        else if (Setup.PassFd >= 0)
+            dup2(Setup.PassFd, 3);
+        execvpe(Args[0], Args.data(), Env.data());
         _exit(127);
     }
     if (Log >= 0)
@@ -98,18 +130,21 @@ void TProcess::End()
     }
 }
 
-TCommandResult RunCommand(const std::vector<std::string>& Argv, std::chrono::milliseconds Timeout)
+TCommandResult RunCommand(const std::vector<std::string>& Argv, const TChildSetup& Setup,
+                          std::chrono::milliseconds Timeout)
 {
     TCommandResult Result;
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
         return Result;
     std::vector<char*> Args = ArgvOf(Argv);
+    const std::vector<std::string> EnvStrings = EnvironmentFor(Setup);
+    std::vector<char*> Env = ArgvOf(EnvStrings);
     const pid_t Parent = getpid();
     const pid_t Pid = fork();
     if (Pid == 0) {
-        BecomeChild(Parent, Pipe[1], -1);
-        execvp(Args[0], Args.data());
+        BecomeChild(Parent, Pipe[1], -1, Setup);
+        execvpe(Args[0], Args.data(), Env.data());
         _exit(127);
     }
     close(Pipe[1]);
@@ -141,4 +176,26 @@ TCommandResult RunCommand(const std::vector<std::string>& Argv, std::chrono::mil
         Result.ExitCode = WEXITSTATUS(*Status);
     }
     return Result;
+}
+
+TPrivateDir::TPrivateDir(const std::optional<TAccount>& Account)
+{
+    namespace fs = std::filesystem;
+    std::string Template = (fs::temp_directory_path() / "zyumbrik-e2e-XXXXXX").string();
+    if (!mkdtemp(Template.data()))
+        return;
+    FPath = Template;
+    // mkdtemp makes it 0700 already, which is what the runtime directory must be.
+    if (Account && chown(FPath.c_str(), Account->Uid, Account->Gid) != 0) {
+        fs::remove(FPath);
+        FPath.clear();
+    }
+}
+
+TPrivateDir::~TPrivateDir()
+{
+    if (FPath.empty())
+        return;
+    std::error_code Ignored;
+    std::filesystem::remove_all(FPath, Ignored);
 }

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the end-to-end tests need of a window system, with an X11 (Xvfb) and a Wayland (sway) server behind it.
+#pragma once
+
+#include "Process.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Where a window is on the screen: its client area, and all it covers with the server's decorations.
+struct TWindowPlace {
+    QRect Client;
+    QRect Frame;
+};
+
+class TDisplayServer {
+public:
+    virtual ~TDisplayServer() = default;
+
+    // Empty once the server accepts clients; otherwise what went wrong.
+    virtual std::string Failure() const = 0;
+    // Whether a program may place its own windows: X11 with no window manager lets it, Wayland never does.
+    virtual bool PlacesWindows() const = 0;
+    // Whether the test can take the keyboard away and give it back, as a player unplugging it.
+    virtual bool KeyboardComesAndGoes() const = 0;
+
+    // Starts a program as a client of this server, with Env ("NAME=VALUE") on top of what the server sets.
+    virtual std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
+                                            const std::string& LogPath) = 0;
+
+    // Keys by their X keysym names as xdotool takes them: "F2", "ctrl+x", "Return"; several separated by
+    // spaces are typed one after the other. Each returns whether the keys were delivered to the server.
+    virtual bool Key(const std::string& Keys) = 0;
+    virtual bool KeyDown(const std::string& Key) = 0;
+    virtual bool KeyUp(const std::string& Key) = 0;
+    virtual bool UnplugKeyboard() = 0;
+    virtual bool PlugKeyboard() = 0;
+
+    // Gives a window the keyboard focus.
+    virtual bool Focus(const std::string& Window) = 0;
+    // The first visible window whose title matches Name (a regular expression), or empty.
+    virtual std::string FindWindow(const std::string& Name) = 0;
+    virtual std::string WindowName(const std::string& Window) = 0;
+    virtual TWindowPlace WindowPlace(const std::string& Window) = 0;
+
+    // A screenshot of the whole screen, also written to Path as PNG; a null image when none could be taken.
+    virtual QImage Shot(const std::string& Path) = 0;
+};
+
+// Each server is started with a screen of Screen pixels and writes its output to LogPath.
+std::unique_ptr<TDisplayServer> StartXvfb(QSize Screen, const std::string& LogPath);
+std::unique_ptr<TDisplayServer> StartSway(QSize Screen, const std::string& LogPath);

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Another program's window for the end-to-end tests to give the focus to: a plain grey window titled by
+// its first argument, on X11 and Wayland alike.
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+
+namespace {
+
+class TOtherWindow : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), Qt::gray); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication App(argc, argv);
+    TOtherWindow Window;
+    Window.setTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("other-program"));
+    // Away from the game's field where the window system lets a program choose (X11).
+    Window.setGeometry(700, 500, 200, 100);
+    Window.show();
+    return App.exec();
+}

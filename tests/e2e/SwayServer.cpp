@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A headless Wayland compositor of its own for one test: sway with no input devices and a software renderer,
+// under an unprivileged account when the test runs as root; windows found with swaymsg, screenshots taken
+// with grim, keys typed on the test's own virtual keyboard.
+#include "DisplayServer.h"
+#include "WaylandKeyboard.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TSwayServer : public TDisplayServer {
+public:
+    TSwayServer(QSize Screen, const std::string& LogPath);
+    ~TSwayServer() override;
+
+    std::string Failure() const override { return FFailure; }
+    bool PlacesWindows() const override { return false; }
+    bool KeyboardComesAndGoes() const override { return true; }
+
+    std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
+                                    const std::string& LogPath) override;
+
+    bool Key(const std::string& Keys) override { return FKeyboard->Type(Keys); }
+    bool KeyDown(const std::string& Key) override { return FKeyboard->Press(Key); }
+    bool KeyUp(const std::string& Key) override { return FKeyboard->Release(Key); }
+    bool UnplugKeyboard() override { return FKeyboard->Unplug(); }
+    bool PlugKeyboard() override { return FKeyboard->Plug(); }
+
+    bool Focus(const std::string& Window) override
+    {
+        return Run({"swaymsg", "[con_id=" + Window + "]", "focus"}).ExitCode == 0;
+    }
+    std::string FindWindow(const std::string& Name) override;
+    std::string WindowName(const std::string& Window) override;
+    TWindowPlace WindowPlace(const std::string& Window) override;
+    QImage Shot(const std::string& Path) override;
+
+private:
+    TChildSetup Clients() const;
+    TCommandResult Run(const std::vector<std::string>& Argv) const { return RunCommand(Argv, Clients()); }
+    bool Fail(const std::string& What);
+    // The windows in the compositor's tree, depth first, until Visit returns true.
+    void EachWindow(const std::function<bool(const QJsonObject&)>& Visit) const;
+    QJsonObject Node(const std::string& Id) const;
+
+    std::optional<TAccount> FAccount;
+    // The compositor's private runtime directory, which is also the clients' home; it goes with the test,
+    // after the compositor.
+    std::unique_ptr<TPrivateDir> FRuntime;
+    fs::path FDir;
+    std::string FSocket;
+    std::string FIpc;
+    std::unique_ptr<TProcess> FSway;
+    std::unique_ptr<TWaylandKeyboard> FKeyboard;
+    std::string FFailure;
+};
+
+bool TSwayServer::Fail(const std::string& What)
+{
+    if (FFailure.empty())
+        FFailure = What;
+    return false;
+}
+
+TSwayServer::TSwayServer(QSize Screen, const std::string& LogPath)
+{
+    // sway refuses to run as root: then it and its clients run as nobody.
+    if (geteuid() == 0) {
+        const passwd* Nobody = getpwnam("nobody");
+        if (!Nobody) {
+            Fail("no account nobody to run sway under");
+            return;
+        }
+        FAccount = TAccount{Nobody->pw_uid, Nobody->pw_gid};
+    }
+    FRuntime = std::make_unique<TPrivateDir>(FAccount);
+    if (FRuntime->Path().empty()) {
+        Fail("cannot make a runtime directory in " + fs::temp_directory_path().string());
+        return;
+    }
+    FDir = FRuntime->Path();
+    std::ofstream(FDir / "config") << "output HEADLESS-1 resolution " << Screen.width() << "x" << Screen.height()
+                                   << "\nxwayland disable\n";
+
+    TChildSetup Setup = Clients();
+    Setup.Env = {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
+                 "XDG_RUNTIME_DIR=" + FDir.string(), "HOME=" + FDir.string(), "DISPLAY", "WAYLAND_DISPLAY",
+                 "SWAYSOCK", "I3SOCK"};
+    FSway = std::make_unique<TProcess>(std::vector<std::string>{"sway", "--config", (FDir / "config").string()},
+                                       LogPath, Setup);
+
+    // Ready once it has made its two sockets (the only ones in a directory of its own) and answers on
+    // its command socket.
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (FFailure.empty()) {
+        if (FSway->Wait(std::chrono::milliseconds(0))) {
+            Fail("sway ended at once");
+            break;
+        }
+        std::error_code Error;
+        for (const fs::directory_entry& Entry : fs::directory_iterator(FDir, Error)) {
+            const std::string Name = Entry.path().filename().string();
+            if (!Entry.is_socket())
+                continue;
+            if (Name.starts_with("wayland-"))
+                FSocket = Name;
+            else if (Name.starts_with("sway-ipc."))
+                FIpc = Entry.path().string();
+        }
+        if (!FSocket.empty() && !FIpc.empty() &&
+            Run({"swaymsg", "-t", "get_outputs"}).Output.find("HEADLESS-1") != std::string::npos)
+            break;
+        if (std::chrono::steady_clock::now() >= Deadline)
+            Fail("sway did not come up within 30 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!FFailure.empty())
+        return;
+    // Plugged in before any client starts, as a desktop's keyboard is.
+    FKeyboard = std::make_unique<TWaylandKeyboard>((FDir / FSocket).string());
+    if (!FKeyboard->Failure().empty())
+        Fail("no keyboard: " + FKeyboard->Failure());
+}
+
+TSwayServer::~TSwayServer()
+{
+    FKeyboard.reset();
+    if (FSway)
+        FSway->End();
+}
+
+TChildSetup TSwayServer::Clients() const
+{
+    TChildSetup Setup;
+    Setup.Account = FAccount;
+    Setup.Env = {"XDG_RUNTIME_DIR=" + FDir.string(), "WAYLAND_DISPLAY=" + FSocket, "SWAYSOCK=" + FIpc,
+                 "HOME=" + FDir.string(), "QT_QPA_PLATFORM=wayland", "DISPLAY"};
+    return Setup;
+}
+
+std::unique_ptr<TProcess> TSwayServer::Start(const std::vector<std::string>& Argv,
+                                             const std::vector<std::string>& Env, const std::string& LogPath)
+{
+    std::vector<std::string> Args = Argv;
+    // A program in the build tree may lie where nobody cannot read it: it runs from a copy of the same name
+    // (the game's title follows from that name) in the compositor's directory.
+    if (FAccount && !Args.empty() && Args[0].starts_with("/")) {
+        const fs::path Copy = FDir / fs::path(Args[0]).filename();
+        std::error_code Error;
+        if (!fs::exists(Copy))
+            fs::copy_file(Args[0], Copy, Error);
+        if (Error || chown(Copy.c_str(), FAccount->Uid, FAccount->Gid) != 0)
+            Fail("cannot copy " + Args[0] + " for nobody");
+        Args[0] = Copy.string();
+    }
+    TChildSetup Setup = Clients();
+    Setup.Env.insert(Setup.Env.end(), Env.begin(), Env.end());
+    return std::make_unique<TProcess>(Args, LogPath, Setup);
+}
+
+void TSwayServer::EachWindow(const std::function<bool(const QJsonObject&)>& Visit) const
+{
+    const QJsonObject Tree =
+        QJsonDocument::fromJson(QByteArray::fromStdString(Run({"swaymsg", "-r", "-t", "get_tree"}).Output)).object();
+    std::function<bool(const QJsonObject&)> Walk = [&](const QJsonObject& Node) {
+        // Windows are the containers that belong to a program.
+        if (Node.contains("pid") && Visit(Node))
+            return true;
+        for (const char* Children : {"nodes", "floating_nodes"})
+            for (const QJsonValue& Child : Node[Children].toArray())
+                if (Walk(Child.toObject()))
+                    return true;
+        return false;
+    };
+    Walk(Tree);
+}
+
+QJsonObject TSwayServer::Node(const std::string& Id) const
+{
+    QJsonObject Found;
+    EachWindow([&](const QJsonObject& Node) {
+        if (QString::number(Node["id"].toInteger()).toStdString() != Id)
+            return false;
+        Found = Node;
+        return true;
+    });
+    return Found;
+}
+
+std::string TSwayServer::FindWindow(const std::string& Name)
+{
+    const QRegularExpression Pattern(QString::fromStdString(Name));
+    std::string Id;
+    EachWindow([&](const QJsonObject& Node) {
+        if (!Node["visible"].toBool() || !Pattern.match(Node["name"].toString()).hasMatch())
+            return false;
+        Id = QString::number(Node["id"].toInteger()).toStdString();
+        return true;
+    });
+    return Id;
+}
+
+std::string TSwayServer::WindowName(const std::string& Window)
+{
+    return Node(Window)["name"].toString().toStdString();
+}
+
+TWindowPlace TSwayServer::WindowPlace(const std::string& Window)
+{
+    const QJsonObject Found = Node(Window);
+    const auto RectOf = [](const QJsonValue& R) {
+        return QRect(R["x"].toInt(), R["y"].toInt(), R["width"].toInt(), R["height"].toInt());
+    };
+    // The container's rectangle holds the borders; the program's surface lies inside it, and the title
+    // bar above it (its place counted from the workspace's origin, which is the screen's here).
+    const QRect Container = RectOf(Found["rect"]);
+    const QRect Client = RectOf(Found["window_rect"]).translated(Container.topLeft());
+    const QRect Title = RectOf(Found["deco_rect"]);
+    return {Client, Title.isEmpty() ? Container : Container.united(Title)};
+}
+
+QImage TSwayServer::Shot(const std::string& Path)
+{
+    const TCommandResult Taken = Run({"grim", "-t", "png", "-l", "1", "-"});
+    if (Taken.ExitCode != 0)
+        return {};
+    std::ofstream(Path, std::ios::binary) << Taken.Output;
+    return QImage::fromData(QByteArray::fromStdString(Taken.Output), "PNG");
+}
+
+} // namespace
+
+std::unique_ptr<TDisplayServer> StartSway(QSize Screen, const std::string& LogPath)
+{
+    return std::make_unique<TSwayServer>(Screen, LogPath);
+}
