@@ -18,7 +18,9 @@
 #include "platform/Fonts.h"
 #include "platform/VirtualKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 
 TMForm* MForm = nullptr;
@@ -66,6 +68,19 @@ bool TMForm::event(QEvent* Event)
 {
     if (Event->type() == QEvent::WindowActivate)
         FormActivate(this);
+    // Under Wayland the application becomes active a round trip after its window has got the keyboard focus,
+    // and a key typed in between reaches the window with no active window, where Qt matches no menu
+    // shortcut: F3 typed right on coming back would be lost. The window carries the command out itself, once
+    // the first activation has made the game the commands act on.
+    if (Event->type() == QEvent::KeyPress && FGame && !QApplication::activeWindow() &&
+        QGuiApplication::platformName() == "wayland") {
+        const QKeySequence Typed(static_cast<QKeyEvent*>(Event)->keyCombination());
+        for (QAction* Command : findChildren<QAction*>())
+            if (Command->isEnabled() && Command->shortcut() == Typed) {
+                Command->trigger();
+                return true;
+            }
+    }
     return QMainWindow::event(Event);
 }
 
