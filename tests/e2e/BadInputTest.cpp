@@ -94,6 +94,10 @@ TEST_P(GameOnScreen, QuestionOpenWhileKeysArrive)
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
     ASSERT_FALSE(Question.empty()) << "no stop question";
     Focus(Question);
+    // The game waits for the answer.
+    const QImage Asked = Shot();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(FieldsEqual(Asked, Shot())) << "the worm moved on while the question was open";
     // The game's keys go to the question while it is open; Escape answers No.
     Key("F2 F3 F9 F4");
     Key("Escape");

@@ -133,6 +133,7 @@ TEST_P(GameOnScreen, ThicknessOneFromTheSettingsDialog)
     Key("F9");
     const std::string Dialog = WaitForWindow("^Настройки$", 10s);
     ASSERT_FALSE(Dialog.empty()) << "no settings dialog";
+    EXPECT_TRUE(FieldAllBlack(Shot(), WindowPlace(Dialog).Frame)) << "the field is not black beside the dialog";
     Focus(Dialog);
     // The focus starts on the OK button; five tabs reach the thickness field.
     Key("Tab Tab Tab Tab Tab ctrl+a 1 Tab space");
