@@ -20,12 +20,16 @@ while IFS=, read -r name _ real _ unit _; do
   countdown[$speed]=$(awk -v t="$real" -v s="$scale" 'BEGIN { print t * s }')
 done < <("$build/bench/world_bench" --benchmark_filter=CountDownAlone --benchmark_format=csv 2>/dev/null | grep '^"CountDownAlone' | tr -d '"')
 
-exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -noreset -nolisten tcp 4>&1 2>/dev/null)
-read -r display <&3
-export DISPLAY=":$display"
+# Our own X server on a free display, ended by its process id with the game.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+pid=
+trap 'kill $pid $xvfb 2>/dev/null; rm -f "$displayfile"' EXIT
+until [ -s "$displayfile" ]; do sleep 0.05; done
+export DISPLAY=":$(head -1 "$displayfile")"
 "$game" >/dev/null 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; pkill -f "Xvfb -displayfd 4" 2>/dev/null || true' EXIT
 until main=$(xdotool search --onlyvisible --name "З ю м б р и к" 2>/dev/null | head -1) && [ -n "$main" ]; do sleep 0.1; done
 
 settings() { # speed thickness
