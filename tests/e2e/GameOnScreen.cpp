@@ -70,6 +70,7 @@ void GameOnScreen::SetUp()
     if (Scale() != 1)
         Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
     FGame = FServer->Start({ZYUMBRIK_BINARY}, Env, ArtefactPath("game.log"));
+    ASSERT_EQ(FServer->Failure(), "");
     MainWindow = WaitForWindow("З ю м б р и к", 30s);
     ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";
     Focus(MainWindow);

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,10 @@ public:
 
 private:
     TChildSetup Clients() const;
+    // A file in the build tree or the source tree may lie where nobody cannot read it (under /root): the
+    // clients read a copy of the same name (the game's title follows from its name) in the compositor's
+    // directory.
+    std::string Readable(const std::string& Path);
     TCommandResult Run(const std::vector<std::string>& Argv) const { return RunCommand(Argv, Clients()); }
     bool Fail(const std::string& What);
     // The windows in the compositor's tree, depth first, until Visit returns true.
@@ -155,22 +160,38 @@ TChildSetup TSwayServer::Clients() const
     return Setup;
 }
 
+std::string TSwayServer::Readable(const std::string& Path)
+{
+    if (!FAccount || Path.empty())
+        return Path;
+    const fs::path Copy = FDir / fs::path(Path).filename();
+    std::error_code Error;
+    if (!fs::exists(Copy))
+        fs::copy_file(Path, Copy, Error);
+    if (Error || chown(Copy.c_str(), FAccount->Uid, FAccount->Gid) != 0)
+        Fail("cannot copy " + Path + " for nobody");
+    return Copy.string();
+}
+
 std::unique_ptr<TProcess> TSwayServer::Start(const std::vector<std::string>& Argv,
                                              const std::vector<std::string>& Env, const std::string& LogPath)
 {
     std::vector<std::string> Args = Argv;
-    // A program in the build tree may lie where nobody cannot read it: it runs from a copy of the same name
-    // (the game's title follows from that name) in the compositor's directory.
-    if (FAccount && !Args.empty() && Args[0].starts_with("/")) {
-        const fs::path Copy = FDir / fs::path(Args[0]).filename();
-        std::error_code Error;
-        if (!fs::exists(Copy))
-            fs::copy_file(Args[0], Copy, Error);
-        if (Error || chown(Copy.c_str(), FAccount->Uid, FAccount->Gid) != 0)
-            Fail("cannot copy " + Args[0] + " for nobody");
-        Args[0] = Copy.string();
-    }
+    if (!Args.empty() && Args[0].starts_with("/"))
+        Args[0] = Readable(Args[0]);
     TChildSetup Setup = Clients();
+    // A sanitized build reads its suppressions at start, and dies when it cannot.
+    for (const char* Name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const char* Value = std::getenv(Name);
+        std::string Options = Value ? Value : "";
+        const std::string Key = "suppressions=";
+        const size_t At = Options.find(Key);
+        if (At == std::string::npos)
+            continue;
+        const size_t From = At + Key.size(), To = std::min(Options.find(':', From), Options.size());
+        Options.replace(From, To - From, Readable(Options.substr(From, To - From)));
+        Setup.Env.push_back(std::string(Name) + "=" + Options);
+    }
     Setup.Env.insert(Setup.Env.end(), Env.begin(), Env.end());
     return std::make_unique<TProcess>(Args, LogPath, Setup);
 }

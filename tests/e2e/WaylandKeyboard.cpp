@@ -222,15 +222,12 @@ bool TWaylandKeyboard::Press(const std::string& Key)
     TChord Chord;
     if (!Parse(Key, Chord))
         return false;
-    // As a real keyboard does: each modifier key goes down and the compositor hears the new modifier state,
+    // As a real keyboard does: the modifier keys go down and the compositor hears the new modifier state,
     // then the key.
-    uint32_t Mask = FMods;
-    for (size_t I = 0; I < Chord.Modifiers.size(); ++I) {
-        if (!SendKey(Chord.Modifiers[I], true))
+    for (const uint32_t Modifier : Chord.Modifiers)
+        if (!SendKey(Modifier, true))
             return false;
-        Mask |= Chord.Mask;
-    }
-    if (Mask != FMods && !SendModifiers(Mask))
+    if ((FMods | Chord.Mask) != FMods && !SendModifiers(FMods | Chord.Mask))
         return false;
     return SendKey(Chord.Key, true) && Roundtrip();
 }
