@@ -53,6 +53,8 @@ public:
     virtual QImage Shot(const std::string& Path) = 0;
 };
 
-// Each server is started with a screen of Screen pixels and writes its output to LogPath.
+// Each server is started with a screen of Screen pixels and writes its output to LogPath. Places and
+// screenshots are in the screen's pixels; the compositor's output may be scaled (OutputScale 2: a screen
+// of 200 %), and then tells its programs to draw at that scale.
 std::unique_ptr<TDisplayServer> StartXvfb(QSize Screen, const std::string& LogPath);
-std::unique_ptr<TDisplayServer> StartSway(QSize Screen, const std::string& LogPath);
+std::unique_ptr<TDisplayServer> StartSway(QSize Screen, int OutputScale, const std::string& LogPath);

@@ -40,12 +40,15 @@ QRect Scaled(const QRect& R, int Scale)
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
     const std::string Server = Info.param.Server == TServerKind::X11 ? "X11" : "Wayland";
-    return Info.param.Scale == 1 ? Server : Server + "_Doubled";
+    if (Info.param.Scale == 1)
+        return Server;
+    return Server + (Info.param.ScaledOutput ? "_DoubledOutput" : "_Doubled");
 }
 
 void PrintTo(const TScreen& Screen, std::ostream* Out)
 {
-    *Out << (Screen.Server == TServerKind::X11 ? "Xvfb" : "sway") << ", QT_SCALE_FACTOR=" << Screen.Scale;
+    *Out << (Screen.Server == TServerKind::X11 ? "Xvfb" : "sway")
+         << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
 }
 
 void GameOnScreen::SetUp()
@@ -62,12 +65,14 @@ void GameOnScreen::SetUp()
 
     // Room for the window at its place and for the compositor's decorations, at either scale.
     const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
-    FServer = GetParam().Server == TServerKind::X11 ? StartXvfb(Screen, ArtefactPath("server.log"))
-                                                    : StartSway(Screen, ArtefactPath("server.log"));
+    const bool ScaledOutput = GetParam().ScaledOutput;
+    FServer = GetParam().Server == TServerKind::X11
+                  ? StartXvfb(Screen, ArtefactPath("server.log"))
+                  : StartSway(Screen, ScaledOutput ? Scale() : 1, ArtefactPath("server.log"));
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
 
     std::vector<std::string> Env;
-    if (Scale() != 1)
+    if (Scale() != 1 && !ScaledOutput)
         Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
     FGame = FServer->Start({ZYUMBRIK_BINARY}, Env, ArtefactPath("game.log"));
     ASSERT_EQ(FServer->Failure(), "");

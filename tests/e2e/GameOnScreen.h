@@ -24,13 +24,15 @@
 
 enum class TServerKind { X11, Wayland };
 
-// Where a test runs: the display server, and the scale the game is told to draw at (QT_SCALE_FACTOR).
+// Where a test runs: the display server, and the scale the game draws at: told by QT_SCALE_FACTOR, or by
+// the compositor for an output of that scale.
 struct TScreen {
     TServerKind Server;
     int Scale;
+    bool ScaledOutput = false;
 };
 
-// "X11", "Wayland", "X11_Doubled", "Wayland_Doubled".
+// "X11", "Wayland", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 
@@ -112,5 +114,5 @@ private:
     std::vector<std::string> FShots;
 };
 
-// The same scenarios at twice the size: the game started with QT_SCALE_FACTOR=2.
+// The game at twice the size: started with QT_SCALE_FACTOR=2, or on a Wayland output of 200 %.
 class DoubledScreen : public GameOnScreen {};

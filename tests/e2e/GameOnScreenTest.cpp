@@ -14,7 +14,8 @@ INSTANTIATE_TEST_SUITE_P(OnScreen, GameOnScreen,
                          ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1}),
                          ScreenName);
 INSTANTIATE_TEST_SUITE_P(OnScreen, DoubledScreen,
-                         ::testing::Values(TScreen{TServerKind::X11, 2}, TScreen{TServerKind::Wayland, 2}),
+                         ::testing::Values(TScreen{TServerKind::X11, 2}, TScreen{TServerKind::Wayland, 2},
+                                           TScreen{TServerKind::Wayland, 2, true}),
                          ScreenName);
 
 TEST_P(GameOnScreen, StartShowsBlackFieldInItsFrame)

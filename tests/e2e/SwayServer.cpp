@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 class TSwayServer : public TDisplayServer {
 public:
-    TSwayServer(QSize Screen, const std::string& LogPath);
+    TSwayServer(QSize Screen, int OutputScale, const std::string& LogPath);
     ~TSwayServer() override;
 
     std::string Failure() const override { return FFailure; }
@@ -65,6 +65,8 @@ private:
     void EachWindow(const std::function<bool(const QJsonObject&)>& Visit) const;
     QJsonObject Node(const std::string& Id) const;
 
+    // The compositor counts in logical pixels, each OutputScale x OutputScale of the screen's.
+    int FOutputScale;
     std::optional<TAccount> FAccount;
     // The compositor's private runtime directory, which is also the clients' home; it goes with the test,
     // after the compositor.
@@ -84,7 +86,7 @@ bool TSwayServer::Fail(const std::string& What)
     return false;
 }
 
-TSwayServer::TSwayServer(QSize Screen, const std::string& LogPath)
+TSwayServer::TSwayServer(QSize Screen, int OutputScale, const std::string& LogPath) : FOutputScale(OutputScale)
 {
     // sway refuses to run as root: then it and its clients run as nobody.
     if (geteuid() == 0) {
@@ -102,7 +104,7 @@ TSwayServer::TSwayServer(QSize Screen, const std::string& LogPath)
     }
     FDir = FRuntime->Path();
     std::ofstream(FDir / "config") << "output HEADLESS-1 resolution " << Screen.width() << "x" << Screen.height()
-                                   << "\nxwayland disable\n";
+                                   << " scale " << OutputScale << "\nxwayland disable\n";
 
     TChildSetup Setup = Clients();
     Setup.Env = {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
@@ -246,8 +248,9 @@ std::string TSwayServer::WindowName(const std::string& Window)
 TWindowPlace TSwayServer::WindowPlace(const std::string& Window)
 {
     const QJsonObject Found = Node(Window);
-    const auto RectOf = [](const QJsonValue& R) {
-        return QRect(R["x"].toInt(), R["y"].toInt(), R["width"].toInt(), R["height"].toInt());
+    const int S = FOutputScale;
+    const auto RectOf = [S](const QJsonValue& R) {
+        return QRect(R["x"].toInt() * S, R["y"].toInt() * S, R["width"].toInt() * S, R["height"].toInt() * S);
     };
     // The container's rectangle holds the borders; the program's surface lies inside it, and the title
     // bar above it (its place counted from the workspace's origin, which is the screen's here).
@@ -268,7 +271,7 @@ QImage TSwayServer::Shot(const std::string& Path)
 
 } // namespace
 
-std::unique_ptr<TDisplayServer> StartSway(QSize Screen, const std::string& LogPath)
+std::unique_ptr<TDisplayServer> StartSway(QSize Screen, int OutputScale, const std::string& LogPath)
 {
-    return std::make_unique<TSwayServer>(Screen, LogPath);
+    return std::make_unique<TSwayServer>(Screen, OutputScale, LogPath);
 }
