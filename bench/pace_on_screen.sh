@@ -5,20 +5,19 @@
 # and thicknesses 1, 7 and 15. A worm that is not steered crawls one pixel a step straight into the right
 # edge: from its start at column 65 (length 40) that is 565 steps, so the time from F2 to the crash
 # message gives the rate (a little low: it includes starting the game and showing the message). Beside
-# it, the rate the countdown alone would allow, measured by world_bench in the same run, and their ratio.
+# it, the rate the countdown alone would allow, measured by world_bench right before and right after each
+# game (on a shared machine the processor's share changes from minute to minute), and their ratio.
 # Usage: bench/pace_on_screen.sh [build-dir]
 set -euo pipefail
 build=${1:-build}
 game=$(cd "$build" && pwd)/app/zyumbrik
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-# Milliseconds of countdown per pass, by speed.
-declare -A countdown
-while IFS=, read -r name _ real _ unit _; do
-  speed=${name#*Speed:}; speed=${speed%%/*}
-  case $unit in ns) scale=1e-6 ;; us) scale=1e-3 ;; ms) scale=1 ;; *) scale=1e3 ;; esac
-  countdown[$speed]=$(awk -v t="$real" -v s="$scale" 'BEGIN { print t * s }')
-done < <("$build/bench/world_bench" --benchmark_filter=CountDownAlone --benchmark_format=csv 2>/dev/null | grep '^"CountDownAlone' | tr -d '"')
+# Milliseconds of countdown per pass at a speed, measured now.
+countdown_ms() {
+  "$build/bench/world_bench" --benchmark_filter="CountDownAlone/Speed:$1/" --benchmark_format=csv 2>/dev/null |
+    awk -F, '/^"CountDownAlone/ { s = $5 == "ns" ? 1e-6 : $5 == "us" ? 1e-3 : $5 == "ms" ? 1 : 1e3; print $3 * s }'
+}
 
 # Our own X server on a free display, ended by its process id with the game.
 displayfile=$(mktemp)
@@ -46,6 +45,7 @@ printf '%-6s %-9s %-8s %-8s %-16s %s\n' speed thickness seconds steps/s countdow
 for speed in 1 20 39; do
   for wdt in 1 7 15; do
     settings "$speed" "$wdt"
+    before=$(countdown_ms "$speed")
     xdotool windowfocus --sync "$main"
     start=$(date +%s.%N)
     xdotool key F2
@@ -53,7 +53,8 @@ for speed in 1 20 39; do
     end=$(date +%s.%N)
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^zyumbrik$' | head -1)" key Return
     sleep 0.3
-    awk -v s="$speed" -v w="$wdt" -v a="$start" -v b="$end" -v c="${countdown[$speed]}" \
-      'BEGIN { r = 565 / (b - a); printf "%-6s %-9s %-8.2f %-8.0f %-16.0f %.2f\n", s, w, b - a, r, 1000 / c, r * c / 1000 }'
+    after=$(countdown_ms "$speed")
+    awk -v s="$speed" -v w="$wdt" -v a="$start" -v b="$end" -v c="$before" -v d="$after" \
+      'BEGIN { c = (c + d) / 2; r = 565 / (b - a); printf "%-6s %-9s %-8.2f %-8.0f %-16.0f %.2f\n", s, w, b - a, r, 1000 / c, r * c / 1000 }'
   done
 done
