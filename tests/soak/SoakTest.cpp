@@ -78,7 +78,7 @@ public:
     void ProcessMessages() override
     {
         MaybeCommand(true);
-        Application->ProcessMessages();
+        Application->StepPump().ProcessMessages();
     }
 
 private:

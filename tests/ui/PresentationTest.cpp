@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -180,17 +182,20 @@ protected:
         return R;
     }
 
-    // Answers the open message box with Answer once Ready says so, or after two seconds anyway.
+    // Answers the open message box with Answer once Ready says so, or two seconds after it opened anyway.
     void AnswerWhen(std::function<bool()> Ready, QMessageBox::StandardButton Answer, bool& WasReady)
     {
         auto* Poll = new QTimer(Form.get());
-        const auto Deadline = TClock::now() + std::chrono::seconds(2);
+        // Counted from the box's opening, however long a busy machine takes to get there.
+        auto Deadline = std::make_shared<std::optional<TClock::time_point>>();
         QObject::connect(Poll, &QTimer::timeout, Poll, [=, &WasReady] {
             auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!Open || !Open->isVisible())
                 return;
+            if (!*Deadline)
+                *Deadline = TClock::now() + std::chrono::seconds(2);
             WasReady = Ready();
-            if (!WasReady && TClock::now() < Deadline)
+            if (!WasReady && TClock::now() < **Deadline)
                 return;
             Poll->stop();
             QTest::mouseClick(Open->button(Answer), Qt::LeftButton);
