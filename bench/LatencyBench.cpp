@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -238,18 +237,3 @@ BENCHMARK(StepToScreen)
     ->UseRealTime();
 
 } // namespace
-
-// Qt's offscreen platform unless QT_QPA_PLATFORM names another: run it under Xvfb with xcb for the
-// figures a player on an X desktop meets.
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    SetDefaultSettings();
-    TApplication App(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -109,18 +108,3 @@ BENCHMARK_CAPTURE(StepShownWindow, circling, tnRight)->ArgName("Wdt")->Arg(7)->A
 BENCHMARK_CAPTURE(StepShownWindow, straight, tnNone)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
-
-// The application object exists for the whole run, as in the game. Qt's offscreen platform unless
-// QT_QPA_PLATFORM names another, so that the same figures can be taken under a real X server.
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    SetDefaultSettings();
-    TApplication App(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -86,16 +85,3 @@ void PaintWholeBoxIntoImage(benchmark::State& State)
 BENCHMARK(PaintWholeBoxIntoImage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
-
-// The application object exists for the whole run, as in the game.
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TApplication App(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
