@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How late a step's pixels reach the screen: the real game loop in the real main window, timed from
 // each step's first pixel write to the paint that shows it.
+#include "BenchWindow.h"
+
 #include "ui/MainWindow.h"
 
 #include "world/Game.h"
@@ -162,26 +164,6 @@ private:
     QTimer FAnswerer;
 };
 
-// The main window as the program shows it; its first activation makes its game the current one.
-std::unique_ptr<TMForm> ShowMainWindow()
-{
-    auto Form = std::make_unique<TMForm>();
-    MForm = Form.get();
-    Form->show();
-    // Without a window manager nothing else gives an X window the focus.
-    Form->activateWindow();
-    for (int I = 0; I < 2000 && !Game; ++I) {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // Let the window system's first paint requests go by.
-    for (int I = 0; I < 200; ++I) {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return Form;
-}
-
 double Percentile(const std::vector<double>& Sorted, double P)
 {
     if (Sorted.empty())
@@ -197,7 +179,7 @@ void StepToScreen(benchmark::State& State)
     Speed = uint16_t(State.range(0));
     Wdt = 7;
     Len = 100;
-    auto Form = ShowMainWindow();
+    auto Form = ShowMainWindow(std::chrono::milliseconds(200));
     if (!Game) {
         State.SkipWithError("the main window was never activated");
         return;

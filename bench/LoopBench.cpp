@@ -3,6 +3,7 @@
 // Benchmarks of the game loop's pace on the real application object: an empty playing pass, the
 // message pump alone, and worm steps whose strands process messages as in the game.
 #include "BenchField.h"
+#include "BenchWindow.h"
 
 #include "ui/MainWindow.h"
 
@@ -18,21 +19,6 @@
 #include <thread>
 
 namespace {
-
-// The main window as the program shows it; its first activation makes its game the current one.
-std::unique_ptr<TMForm> ShowMainWindow()
-{
-    auto Form = std::make_unique<TMForm>();
-    MForm = Form.get();
-    Form->show();
-    // Without a window manager nothing else gives an X window the focus.
-    Form->activateWindow();
-    for (int I = 0; I < 2000 && !Game; ++I) {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return Form;
-}
 
 void CloseMainWindow(std::unique_ptr<TMForm>& Form)
 {
