@@ -64,6 +64,7 @@ public:
     const TColor* Bits() const { return FBits.data(); }
     // The region written since the last TakeDirty.
     TRect TakeDirty();
+    bool Dirty() const { return !FDirty.IsEmpty(); }
     void SetListener(TCanvasListener* Listener) { FListener = Listener; }
     // Marks the whole surface for presentation.
     void Invalidate() { MarkDirty(0, 0, FWidth, FHeight); }

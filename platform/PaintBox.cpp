@@ -63,7 +63,6 @@ void TPaintBox::SetFramePeriod(TClock::duration Period)
 
 void TPaintBox::CanvasChanged()
 {
-    FDirty = true;
     // In case no message processing outside a step comes in time.
     if (!FLateTimer.isActive())
         FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(TClock::now())));
@@ -71,7 +70,7 @@ void TPaintBox::CanvasChanged()
 
 void TPaintBox::PresentDue()
 {
-    if (!FDirty)
+    if (!FCanvas.Dirty())
         return;
     const TClock::time_point Now = TClock::now();
     if (FPace.Due(Now))
@@ -93,7 +92,6 @@ void TPaintBox::PresentLate()
 void TPaintBox::Present(TClock::time_point Now)
 {
     FLateTimer.stop();
-    FDirty = false;
     const TRect Dirty = FCanvas.TakeDirty();
     if (Dirty.IsEmpty())
         return;
@@ -135,7 +133,6 @@ bool TPaintBox::eventFilter(QObject* Watched, QEvent* Event)
             OnPaint();
         // The whole box is painted afresh, whatever was dirty with it, and out of the presentations' pace.
         FLateTimer.stop();
-        FDirty = false;
         FCanvas.TakeDirty();
         if (OnPresented)
             OnPresented({0, 0, FCanvas.Width(), FCanvas.Height()});

@@ -51,7 +51,7 @@ public:
 
     TCanvas& Canvas() { return FCanvas; }
     // Whether pixels have been written that no presentation has taken yet.
-    bool Unshown() const { return FDirty; }
+    bool Unshown() const { return FCanvas.Dirty(); }
 
     // The display's frame period, which paces the presentations: the screen's when the box is shown,
     // unless it has been set.
@@ -80,8 +80,6 @@ private:
     TCanvas FCanvas;
     TPresentationPace FPace;
     bool FFramePeriodSet = false;
-    // Whether the canvas holds pixels that no presentation has taken yet.
-    bool FDirty = false;
     QTimer FLateTimer;
     bool FWatchingWindow = false;
 };
