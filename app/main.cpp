@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     TMForm MainForm;
     MForm = &MainForm;
     MainForm.show();
-    TfmConf Settings;
+    // Owned by the main window, so that it stays above it on every desktop.
+    TfmConf Settings(&MainForm);
     fmConf = &Settings;
     App.Run();
     fmConf = nullptr;

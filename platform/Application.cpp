@@ -3,12 +3,12 @@
 // The application object, on Qt.
 #include "Application.h"
 
+#include "MessageBoxes.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 #include <QTranslator>
 
@@ -142,8 +142,18 @@ void TApplication::Terminate()
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption)
 {
-    QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Caption), QString::fromStdString(Text),
-                    QMessageBox::Yes | QMessageBox::No);
-    Box.setDefaultButton(QMessageBox::Yes);
-    return Box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    const auto Answer = RunMessageBox(QString::fromStdString(Caption), QString::fromStdString(Text),
+                                      QMessageBox::Yes | QMessageBox::No);
+    return Answer == QMessageBox::Yes ? IDYES : IDNO;
+}
+
+void TApplication::SetMainForm(QWidget* Form)
+{
+    if (!FMainForm)
+        FMainForm = Form;
+}
+
+QWidget* TApplication::MainForm() const
+{
+    return FMainForm;
 }

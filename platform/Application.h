@@ -5,6 +5,8 @@
 
 #include "MessagePump.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 class QApplication;
 class QEventLoop;
+class QWidget;
 
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
@@ -44,6 +47,10 @@ public:
     // A modal question with Yes and No only, no icon, Yes the default. Returns IDYES or IDNO.
     int MessageBox(const std::string& Text, const std::string& Caption);
 
+    // The first form created is the application's main window, which owns every box the game opens.
+    void SetMainForm(QWidget* Form);
+    QWidget* MainForm() const;
+
     // The executable's name, cut at its first full stop, lower case after the first character.
     const std::string& Title() const { return FTitle; }
 
@@ -67,6 +74,8 @@ private:
     // The event loop level at which the step pump runs, or -1 outside it.
     int FStepLoopLevel = -1;
     QEventLoop* FLoop = nullptr;
+    // Cleared when the window goes.
+    QPointer<QWidget> FMainForm;
     bool FTerminated = false;
     std::string FTitle;
 };

@@ -3,7 +3,7 @@
 // The spin edit, on Qt: a line edit with a pair of small arrow buttons inside its right edge.
 #include "SpinEdit.h"
 
-#include "Dialogs.h"
+#include "Beep.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

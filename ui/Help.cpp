@@ -3,22 +3,20 @@
 // The short help behind the "?" menu.
 #include "Help.h"
 
-#include <QMessageBox>
+#include "platform/MessageBoxes.h"
 
 namespace {
 
-void ShowText(QWidget* Parent, const QString& Caption, const QString& Text)
+void ShowText(const QString& Caption, const QString& Text)
 {
-    QMessageBox Box(QMessageBox::NoIcon, Caption, Text, QMessageBox::Ok, Parent);
-    Box.setTextFormat(Qt::RichText);
-    Box.exec();
+    RunMessageBox(Caption, Text, QMessageBox::Ok, Qt::RichText);
 }
 
 } // namespace
 
-void ShowHowToPlay(QWidget* Parent)
+void ShowHowToPlay()
 {
-    ShowText(Parent, "Как играть?",
+    ShowText("Как играть?",
              "<p>Червяк ползёт не останавливаясь. Пока держишь <b>←</b> или <b>→</b>, он поворачивает "
              "налево или направо.</p>"
              "<p><b>Яблоко.</b> Проползая через яблоко, червяк растёт, а счёт прибавляется. "
@@ -31,9 +29,9 @@ void ShowHowToPlay(QWidget* Parent)
              "F9 — настройки, Ctrl+X — выход.</p>");
 }
 
-void ShowHowToConfigure(QWidget* Parent)
+void ShowHowToConfigure()
 {
-    ShowText(Parent, "Как настроить?",
+    ShowText("Как настроить?",
              "<p>Настройки (F9) меняются, пока игра не идёт, и действуют со следующей игры.</p>"
              "<p><b>Скорость</b> — от 1 до 39, чем больше, тем быстрее; исходно 20.<br>"
              "<b>Длина</b> — длина червяка в начале игры, от 10 до 100; исходно 40.<br>"
@@ -42,9 +40,9 @@ void ShowHowToConfigure(QWidget* Parent)
              "При новом запуске игра снова начинает с исходных настроек.</p>");
 }
 
-void ShowAbout(QWidget* Parent)
+void ShowAbout()
 {
-    ShowText(Parent, "О...",
+    ShowText("О...",
              "<p><b>Зюмбрик</b></p><p>Версия " ZYUMBRIK_VERSION "</p>"
              "<p>Аркада про червяка, яблоки и гниль.</p>");
 }

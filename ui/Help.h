@@ -3,8 +3,6 @@
 // The short help behind the "?" menu: how to play, how to set the game up, and what it is.
 #pragma once
 
-class QWidget;
-
-void ShowHowToPlay(QWidget* Parent);
-void ShowHowToConfigure(QWidget* Parent);
-void ShowAbout(QWidget* Parent);
+void ShowHowToPlay();
+void ShowHowToConfigure();
+void ShowAbout();

@@ -14,8 +14,9 @@
 #include "world/Worm.h"
 
 #include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/Beep.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
 #include "platform/VirtualKeys.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ TMForm* MForm = nullptr;
 TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
 {
     setupUi(this);
+    Application->SetMainForm(this);
     setFont(FormFont());
     // Labels size themselves to their captions: the fallback font is a little wider than the laid-out one.
     lbPause->adjustSize();
@@ -230,19 +232,19 @@ void TMForm::miGexitClick(QObject*)
 void TMForm::miQplayClick(QObject*)
 {
     Game->Pause();
-    ShowHowToPlay(this);
+    ShowHowToPlay();
 }
 
 void TMForm::miQconfClick(QObject*)
 {
     Game->Pause();
-    ShowHowToConfigure(this);
+    ShowHowToConfigure();
 }
 
 void TMForm::miQaboutClick(QObject*)
 {
     Game->Pause();
-    ShowAbout(this);
+    ShowAbout();
 }
 
 void TMForm::ShowGameInProgress(bool InProgress)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A beep is heard where the machine can play one, and is never a message on the terminal.
-#include "platform/Dialogs.h"
+#include "platform/Beep.h"
 
 #include <gtest/gtest.h>
 

@@ -35,6 +35,9 @@ struct TSeenBox {
     std::string Text;
     std::string Caption;
     bool ScoreShown = false;
+    // The window it belongs to, which it must stay above.
+    const QWidget* Owner = nullptr;
+    int Width = 0;
 };
 
 // Answers the modal message boxes as they open, one answer each, in order, and notes what they said.
@@ -56,7 +59,8 @@ private:
         // Answering hides a box at once, so a box seen here has not been answered yet.
         if (!Box || !Box->isVisible() || Done())
             return;
-        Seen.push_back({Box->text().toStdString(), Box->windowTitle().toStdString(), MForm->lbScore->isVisible()});
+        Seen.push_back({Box->text().toStdString(), Box->windowTitle().toStdString(), MForm->lbScore->isVisible(),
+                        Box->parentWidget(), Box->width()});
         QAbstractButton* Button = Box->button(FAnswers[Seen.size() - 1]);
         EXPECT_NE(Button, nullptr) << "no such button on \"" << Seen.back().Text << "\"";
         if (Button)

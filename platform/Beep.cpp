@@ -1,22 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plain message dialog and the system beep.
-#include "Dialogs.h"
-
-#include "Application.h"
+// The system beep, through the desktop's sound service.
+#include "Beep.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <canberra.h>
 #include <glob.h>
-
-void ShowMessage(const std::string& Text)
-{
-    QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Application->Title()), QString::fromStdString(Text),
-                    QMessageBox::Ok);
-    Box.exec();
-}
 
 namespace {
 
