@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 TKeyPreview::TKeyPreview(QWidget& Window) : FWindow(Window)
 {
     qApp->installEventFilter(this);
@@ -22,6 +24,11 @@ TKeyPreview::~TKeyPreview()
 bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
 {
     const auto Type = Event->type();
+    // Keys released while another window has the keyboard send this one no key-up: a turn would stick.
+    if (Type == QEvent::WindowDeactivate && Watched == &FWindow) {
+        ReleaseHeldKeys();
+        return false;
+    }
     if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
         return false;
     auto* Target = qobject_cast<QWidget*>(Watched);
@@ -37,6 +44,7 @@ bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
         // A press right after a release of the same key shows that release was auto-repeat.
         if (Release)
             Release->stop();
+        FHeld.insert(Code);
         if (OnKeyDown)
             OnKeyDown(Code, Key->modifiers());
     } else if (!Key->isAutoRepeat()) {
@@ -45,14 +53,27 @@ bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
             Release = std::make_unique<QTimer>();
             Release->setSingleShot(true);
             Release->setInterval(RepeatWindowMilliseconds);
-            connect(Release.get(), &QTimer::timeout, this, [this, Code] {
-                uint16_t Key = Code;
-                if (OnKeyUp)
-                    OnKeyUp(Key, QGuiApplication::keyboardModifiers());
-            });
+            connect(Release.get(), &QTimer::timeout, this, [this, Code] { KeyUp(Code); });
         }
         if (!Release->isActive())
             Release->start();
     }
     return false;
+}
+
+void TKeyPreview::KeyUp(uint16_t Code)
+{
+    if (const auto Release = FReleases.find(Code); Release != FReleases.end() && Release->second)
+        Release->second->stop();
+    FHeld.erase(Code);
+    uint16_t Key = Code;
+    if (OnKeyUp)
+        OnKeyUp(Key, QGuiApplication::keyboardModifiers());
+}
+
+void TKeyPreview::ReleaseHeldKeys()
+{
+    const std::set<uint16_t> Held = std::exchange(FHeld, {});
+    for (uint16_t Code : Held)
+        KeyUp(Code);
 }

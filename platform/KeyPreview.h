@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key preview for a window: every key event reaches its handlers first, with held keys behaving as
-// the game expects: a held key repeats its key-down, and the key-up comes once, when really released.
+// the game expects: a held key repeats its key-down, and the key-up comes once, when really released,
+// or when the window loses the keyboard, since the release of a key held then goes to another window.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class QWidget;
 
@@ -32,7 +34,12 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Every key the window saw pressed and not yet released counts as released now.
+    void ReleaseHeldKeys();
+    void KeyUp(uint16_t Code);
+
     QWidget& FWindow;
+    std::set<uint16_t> FHeld;
     // One per key: a running timer is a release held back until no press of the same key follows it.
     std::map<uint16_t, std::unique_ptr<QTimer>> FReleases;
 };
