@@ -89,12 +89,24 @@ TApplication::~TApplication()
 
 void TApplication::ProcessMessages()
 {
+    ShowWhatIsDue();
+    HandleEvents();
+}
+
+void TApplication::HandleMessage()
+{
+    ShowWhatIsDue();
+    // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TApplication::ShowWhatIsDue()
+{
     if (OnProcessMessages)
         OnProcessMessages();
     // Shown before the events are handled, so that the paint comes in this same processing.
     for (TPresenter* Presenter : FPresenters)
         Presenter->PresentDue();
-    HandleEvents();
 }
 
 void TApplication::HandleEvents()

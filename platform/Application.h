@@ -29,6 +29,9 @@ public:
     // first, when that is due: this is the pump at the end of a pass and in a paused one, where no
     // step is half drawn.
     void ProcessMessages() override;
+    // The same, but when nothing is pending it waits for the next event and handles that: the pump of a
+    // paused game, which has nothing to do until something happens and so costs no processor time.
+    void HandleMessage();
     // The pump that a strand calls in the middle of its step: every pending event is handled as above,
     // but nothing is shown, since the step's other strands have not been drawn yet.
     TMessagePump& StepPump();
@@ -65,6 +68,8 @@ private:
     class TDeactivationWatch;
     class TStepPump;
 
+    // The start of every pump outside a step: the tests' seam, then what has been drawn, if it is due.
+    void ShowWhatIsDue();
     void HandleEvents();
 
     std::unique_ptr<QApplication> FApp;

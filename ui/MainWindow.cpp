@@ -147,7 +147,8 @@ void TMForm::miGnewClick(QObject*)
             continue;
         }
         if (Current.State == gsPaused) {
-            Application->ProcessMessages();
+            // Nothing moves until the player does something: wait for it rather than spin.
+            Application->HandleMessage();
             continue;
         }
         if (Current.Apple->Placed == 0)

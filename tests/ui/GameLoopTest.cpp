@@ -56,18 +56,24 @@ TEST_F(GameLoopTest, StatesShowInTheWindow)
     EXPECT_FALSE(Game->Apple);
 }
 
-TEST_F(GameLoopTest, PausedGameStandsStill)
+TEST_F(GameLoopTest, PausedGameStandsStillAndWaits)
 {
     long double X = 0;
+    int PausedAt = 0;
     AtPump(5, [&] {
         QTest::keyClick(Form.get(), Qt::Key_F3);
         X = Game->Worm->X;
-    });
-    AtPump(500, [&] {
-        EXPECT_EQ(Game->Worm->X, X);
-        StopGame();
+        PausedAt = PumpCalls();
+        QTimer::singleShot(300, [&] {
+            EXPECT_EQ(Game->State, gsPaused);
+            EXPECT_EQ(Game->Worm->X, X);
+            StopGame();
+        });
     });
     RunGame();
+    // A paused pass waits for the next message: with nothing happening but the one timer, a handful of
+    // passes in 300 ms, where passes that spun would number in the tens of thousands.
+    EXPECT_LT(PumpCalls() - PausedAt, 20);
 }
 
 TEST_F(GameLoopTest, NewDuringAGameChangesNothing)
