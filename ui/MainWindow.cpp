@@ -17,6 +17,7 @@
 #include "platform/Beep.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Shortcuts.h"
 #include "platform/VirtualKeys.h"
 
 #include <QApplication>
@@ -70,18 +71,19 @@ bool TMForm::event(QEvent* Event)
 {
     if (Event->type() == QEvent::WindowActivate)
         FormActivate(this);
-    // Under Wayland the application becomes active a round trip after its window has got the keyboard focus,
-    // and a key typed in between reaches the window with no active window, where Qt matches no menu
-    // shortcut: F3 typed right on coming back would be lost. The window carries the command out itself, once
-    // the first activation has made the game the commands act on.
-    if (Event->type() == QEvent::KeyPress && FGame && !QApplication::activeWindow() &&
-        QGuiApplication::platformName() == "wayland") {
-        const QKeySequence Typed(static_cast<QKeyEvent*>(Event)->keyCombination());
-        for (QAction* Command : findChildren<QAction*>())
-            if (Command->isEnabled() && Command->shortcut() == Typed) {
-                Command->trigger();
-                return true;
-            }
+    // A key press reaches the window only when it matched no menu shortcut, which happens to two that
+    // should: under Wayland, a key typed in the round trip between the window getting the keyboard and
+    // the application becoming active (F3 right on coming back); and, with a layout that has no Latin
+    // letters, Ctrl with the key where X is. The window carries the command out itself, once the first
+    // activation has made the game the commands act on.
+    if (Event->type() == QEvent::KeyPress && FGame) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        for (const QKeySequence& Typed : ShortcutsOf(*Key))
+            for (QAction* Command : findChildren<QAction*>())
+                if (Command->isEnabled() && Command->shortcut() == Typed) {
+                    Command->trigger();
+                    return true;
+                }
     }
     return QMainWindow::event(Event);
 }

@@ -6,12 +6,16 @@
 #include "UiFixture.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/Shortcuts.h"
 
 #include <QFontMetrics>
 
 using DesktopTest = UiTest;
 
 namespace {
+
+// Qt names a key of a layout without Latin letters by its capital letter: Ч, where X is on a Latin keyboard.
+constexpr int KeyChe = 0x0427;
 
 // Another program's window, in this process: activating it deactivates the game's window.
 struct TOtherWindow {
@@ -84,6 +88,54 @@ TEST_F(DesktopTest, ArrowHeldWhenAQuestionOpensCountsAsReleased)
     RunGame();
     EXPECT_TRUE(Asked);
     ASSERT_EQ(Answers.Seen.size(), 1u);
+}
+
+TEST(LatinKeyAtPlace, FollowsThePcKeyboardsRows)
+{
+    const std::pair<uint32_t, int> Cases[] = {
+        {53, Qt::Key_X}, {24, Qt::Key_Q}, {33, Qt::Key_P}, {38, Qt::Key_A}, {46, Qt::Key_L}, {52, Qt::Key_Z},
+        {58, Qt::Key_M}, {10, Qt::Key_1}, {19, Qt::Key_0},
+        // Not letters or digits: Escape, minus, Tab, Return, the left Ctrl, comma, F1, and no place at all.
+        {9, 0}, {20, 0}, {23, 0}, {36, 0}, {37, 0}, {59, 0}, {67, 0}, {0, 0}};
+    for (const auto& [Place, Key] : Cases)
+        EXPECT_EQ(LatinKeyAtPlace(Place), Key) << "key code " << Place;
+}
+
+TEST(ShortcutsOf, AddTheLatinKeyOnlyWhereTheLayoutHasNone)
+{
+    struct Case {
+        const char* What;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        uint32_t Place;
+        std::vector<QKeySequence> Expected;
+    };
+    const Case Cases[] = {
+        {"Ctrl+Ч, Russian alone", KeyChe, Qt::ControlModifier, 53,
+         {QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(KeyChe))), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {"Ctrl+X, a Latin layout", Qt::Key_X, Qt::ControlModifier, 53, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {"a Latin layout of its own order", Qt::Key_Q, Qt::ControlModifier, 53, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {"F3", Qt::Key_F3, Qt::NoModifier, 69, {QKeySequence(Qt::Key_F3)}},
+        {"no place known", KeyChe, Qt::ControlModifier, 0, {QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(KeyChe)))}},
+    };
+    for (const Case& C : Cases) {
+        const QKeyEvent Key(QEvent::KeyPress, C.Key, C.Modifiers, C.Place, 0, 0);
+        EXPECT_EQ(ShortcutsOf(Key), C.Expected) << C.What;
+    }
+}
+
+TEST_F(DesktopTest, CtrlWithTheKeyWhereXIsExitsUnderARussianOnlyLayout)
+{
+    TBoxAnswerer Answers({QMessageBox::Yes});
+    AtPump(5, [&] {
+        // What X11 and Wayland deliver for Ctrl and the key at X's place when only Russian is configured.
+        QKeyEvent Key(QEvent::KeyPress, KeyChe, Qt::ControlModifier, 53, 0x6de, 0x4, "\x18");
+        QApplication::sendEvent(Form.get(), &Key);
+    });
+    RunGame();
+    ASSERT_EQ(Answers.Seen.size(), 1u);
+    EXPECT_EQ(Answers.Seen[0].Text, "Выходишь, так скоро?");
+    EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(DesktopTest, EveryBoxBelongsToTheMainWindowAndHasRoomForItsTitle)
