@@ -3,6 +3,7 @@
 // The application object, on Qt.
 #include "Application.h"
 
+#include "FixedSize.h"
 #include "MessageBoxes.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ TApplication::TApplication(int& Argc, char** Argv)
     FWatch = std::make_unique<TDeactivationWatch>(*this);
     FStepPump = std::make_unique<TStepPump>(*this);
     FApp->installEventFilter(FWatch.get());
+    FFixedSize = std::make_unique<TFixedSize>();
+    FApp->installEventFilter(FFixedSize.get());
     FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
 }
@@ -84,6 +87,7 @@ TApplication::TApplication(int& Argc, char** Argv)
 TApplication::~TApplication()
 {
     FApp->removeEventFilter(FWatch.get());
+    FApp->removeEventFilter(FFixedSize.get());
     Application = nullptr;
 }
 

@@ -15,6 +15,7 @@
 class QApplication;
 class QEventLoop;
 class QWidget;
+class TFixedSize;
 
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<QApplication> FApp;
     std::unique_ptr<TDeactivationWatch> FWatch;
     std::unique_ptr<TStepPump> FStepPump;
+    std::unique_ptr<TFixedSize> FFixedSize;
     std::vector<TPresenter*> FPresenters;
     // The event loop level at which the step pump runs, or -1 outside it.
     int FStepLoopLevel = -1;

@@ -138,6 +138,21 @@ TEST_F(DesktopTest, CtrlWithTheKeyWhereXIsExitsUnderARussianOnlyLayout)
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(DesktopTest, AFixedWindowMaximisedComesBackAsItWas)
+{
+    const QRect Before = Form->geometry();
+    Form->setWindowState(Qt::WindowMaximized);
+    QTest::qWait(50);
+    EXPECT_FALSE(Form->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Form->geometry().size(), Before.size());
+    // A window that can be resized keeps what it was given.
+    QWidget Resizable;
+    Resizable.show();
+    Resizable.setWindowState(Qt::WindowMaximized);
+    QTest::qWait(50);
+    EXPECT_TRUE(Resizable.windowState() & Qt::WindowMaximized);
+}
+
 TEST_F(DesktopTest, EveryBoxBelongsToTheMainWindowAndHasRoomForItsTitle)
 {
     TBoxAnswerer Answers({QMessageBox::No, QMessageBox::Ok, QMessageBox::Ok});
