@@ -3,9 +3,10 @@
 // A playfield with no window for the benchmarks, and the worm-stepping loop they share.
 #pragma once
 
+#include "HeadlessField.h"
+
 #include "world/Apple.h"
 #include "world/Game.h"
-#include "world/GameWindow.h"
 #include "world/Pace.h"
 #include "world/Playfield.h"
 #include "world/Random.h"
@@ -14,10 +15,6 @@
 #include "world/Worm.h"
 #include "world/WormFlexible.h"
 
-#include "tests/world/TestPicture.h"
-
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
 #include "platform/MessagePump.h"
 
 #include <benchmark/benchmark.h>
@@ -25,17 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <vector>
-
-// The game's window as the rules see it, with nothing to show but the field.
-class TBenchWindow : public TGameWindow {
-public:
-    void ShowGameInProgress(bool) override {}
-    void ShowPauseNotice(bool) override {}
-    void ShowScore(uint32_t) override {}
-    void RepaintField() override { PaintField(); }
-};
 
 // A pump that never finds anything pending: what the rules cost on their own.
 class TIdlePump : public TMessagePump {
@@ -58,42 +45,21 @@ private:
     TMessagePump& FInner;
 };
 
-// The current game's playfield and game for as long as it lives, with a worm of the given thickness.
+// The current game's playfield and game for as long as it lives, on the default settings but for a worm of
+// the given thickness, in a game started on the run's first deal; the defaults are back afterwards.
 class TBenchField {
+    THeadlessField FField;
+
 public:
-    TBenchField(TMessagePump& Pump, uint16_t Width)
+    TBenchField(TMessagePump& Pump, uint16_t Width) : FField(Pump)
     {
         SetDefaultSettings();
         Wdt = Width;
-        Playfield() = {&Canvas, &Picture, &Pump};
-        Game = &TheGame;
-        Restart();
+        RestartOnFirstDeal();
     }
-    ~TBenchField()
-    {
-        TheGame.ReleaseWorld();
-        Game = nullptr;
-        Playfield() = {};
-        SetDefaultSettings();
-    }
-    TBenchField(const TBenchField&) = delete;
-    TBenchField& operator=(const TBenchField&) = delete;
+    ~TBenchField() { SetDefaultSettings(); }
 
-    // A new game on the run's first deal: the worm at its start and the first apple far below it, at (50, 287).
-    void Restart()
-    {
-        if (TheGame.State != gsStopped)
-            TheGame.Stop();
-        // The canvas starts in the window's colour; the apple is placed before the game's first repaint.
-        PaintField();
-        RandSeed = 0;
-        TheGame.Start();
-    }
-
-    TCanvas Canvas{631, 361, ButtonFace};
-    TBitmap Picture = TestApplePicture();
-    TBenchWindow Window;
-    TGame TheGame{Window};
+    TCanvas& Canvas = FField.Canvas;
 };
 
 // The fastest pace's countdown, timed once per process apart from any benchmark: the median of 15 runs.
@@ -113,9 +79,9 @@ inline double FastestCountdownSeconds()
 }
 
 // One step of the current game's worm per iteration, with Turn held. Held right, the worm circles on
-// the spot for ever; held straight, it is started again before it reaches the right edge. Restart
-// brings a new game; it and anything but srMoved are dealt with outside the timed region.
-inline void RunSteps(benchmark::State& State, TTurn Turn, const std::function<void()>& Restart)
+// the spot for ever; held straight, it is started again on the first deal before it reaches the right
+// edge. The restarts and anything but srMoved are dealt with outside the timed region.
+inline void RunSteps(benchmark::State& State, TTurn Turn)
 {
     int64_t Unexpected = 0;
     // Whether the worm can go on after this step.
@@ -126,7 +92,7 @@ inline void RunSteps(benchmark::State& State, TTurn Turn, const std::function<vo
         return Result == srMoved && Game->Worm->X < FieldWidth - 40;
     };
     const auto StartAgain = [&] {
-        Restart();
+        RestartOnFirstDeal();
         Game->Worm->Turn = Turn;
     };
 

@@ -13,22 +13,40 @@
 #include <memory>
 #include <thread>
 
-// The main window as the program shows it; its first activation makes its game the current one. Settle
-// lets the window system's first paint requests go by before the measuring starts.
-inline std::unique_ptr<TMForm> ShowMainWindow(std::chrono::milliseconds Settle = {})
-{
-    auto Form = std::make_unique<TMForm>();
-    MForm = Form.get();
-    Form->show();
-    // Without a window manager nothing else gives an X window the focus.
-    Form->activateWindow();
-    const auto Pump = [] {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
-    for (int I = 0; I < 2000 && !Game; ++I)
-        Pump();
-    for (auto I = Settle.count(); I > 0; --I)
-        Pump();
-    return Form;
-}
+// The main window as the program shows it, for as long as this lives; its first activation makes its game
+// the current one. Settle lets the window system's first paint requests go by before the measuring starts.
+class TShownMainWindow {
+public:
+    explicit TShownMainWindow(std::chrono::milliseconds Settle = {}) : FForm(std::make_unique<TMForm>())
+    {
+        MForm = FForm.get();
+        FForm->show();
+        // Without a window manager nothing else gives an X window the focus.
+        FForm->activateWindow();
+        const auto Pump = [] {
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        for (int I = 0; I < 2000 && !Game; ++I)
+            Pump();
+        for (auto I = Settle.count(); I > 0; --I)
+            Pump();
+    }
+    // A game still in progress is stopped, and the window goes with it.
+    ~TShownMainWindow()
+    {
+        if (Game && Game->State != gsStopped)
+            Game->Stop();
+        FForm.reset();
+        MForm = nullptr;
+        Application->OnDeactivate = nullptr;
+    }
+    TShownMainWindow(const TShownMainWindow&) = delete;
+    TShownMainWindow& operator=(const TShownMainWindow&) = delete;
+
+    TMForm& operator*() const { return *FForm; }
+    TMForm* operator->() const { return FForm.get(); }
+
+private:
+    std::unique_ptr<TMForm> FForm;
+};

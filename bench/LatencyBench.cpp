@@ -179,7 +179,7 @@ void StepToScreen(benchmark::State& State)
     Speed = uint16_t(State.range(0));
     Wdt = 7;
     Len = 100;
-    auto Form = ShowMainWindow(std::chrono::milliseconds(200));
+    TShownMainWindow Form(std::chrono::milliseconds(200));
     if (!Game) {
         State.SkipWithError("the main window was never activated");
         return;
@@ -204,9 +204,6 @@ void StepToScreen(benchmark::State& State)
     State.counters["frame_ms"] = Milliseconds(Form->pbGfld->FramePeriod());
     State.counters["paint_%"] = 100 * std::chrono::duration<double>(Log->PaintTime).count() / Seconds;
     Log.reset();
-    Form.reset();
-    MForm = nullptr;
-    Application->OnDeactivate = nullptr;
     SetDefaultSettings();
 }
 BENCHMARK(StepToScreen)

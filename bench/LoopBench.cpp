@@ -20,15 +20,6 @@
 
 namespace {
 
-void CloseMainWindow(std::unique_ptr<TMForm>& Form)
-{
-    if (Game && Game->State != gsStopped)
-        Game->Stop();
-    Form.reset();
-    MForm = nullptr;
-    Application->OnDeactivate = nullptr;
-}
-
 // A playing pass whose worm step is left out: the countdown and the message processing that ends the pass.
 void EmptyPass(benchmark::State& State)
 {
@@ -51,12 +42,11 @@ BENCHMARK(ProcessMessagesIdle)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // One message processing with nothing pending while the main window is shown and active, no game running.
 void ProcessMessagesShownWindow(benchmark::State& State)
 {
-    auto Form = ShowMainWindow();
+    TShownMainWindow Form;
     if (!Game)
         State.SkipWithError("the main window was never activated");
     for (auto _ : State)
         Application->ProcessMessages();
-    CloseMainWindow(Form);
 }
 BENCHMARK(ProcessMessagesShownWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -64,7 +54,7 @@ BENCHMARK(ProcessMessagesShownWindow)->Unit(benchmark::kMicrosecond)->UseRealTim
 void Step(benchmark::State& State, TTurn Turn)
 {
     TBenchField Field(*Application, uint16_t(State.range(0)));
-    RunSteps(State, Turn, [&Field] { Field.Restart(); });
+    RunSteps(State, Turn);
 }
 BENCHMARK_CAPTURE(Step, circling, tnRight)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(Step, straight, tnNone)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -75,19 +65,13 @@ void StepShownWindow(benchmark::State& State, TTurn Turn)
 {
     SetDefaultSettings();
     Wdt = uint16_t(State.range(0));
-    auto Form = ShowMainWindow();
-    if (!Game) {
-        State.SkipWithError("the main window was never activated");
-        return;
+    {
+        TShownMainWindow Form;
+        if (Game)
+            RunSteps(State, Turn);
+        else
+            State.SkipWithError("the main window was never activated");
     }
-    RunSteps(State, Turn, [] {
-        if (Game->State != gsStopped)
-            Game->Stop();
-        PaintField();
-        RandSeed = 0;
-        Game->Start();
-    });
-    CloseMainWindow(Form);
     SetDefaultSettings();
 }
 BENCHMARK_CAPTURE(StepShownWindow, circling, tnRight)->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -155,7 +155,7 @@ void TMForm::miGnewClick(QObject*)
         }
         if (Current.Apple->Placed == 0)
             Current.Apple->Place();
-        CountDown(CountdownFor(Speed));
+        PassCountDown(CountdownFor(Speed));
         ActOnStep(Current.Worm->Step());
         Application->ProcessMessages();
     }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The busy countdown.
+// The busy countdown, and the seam through which the game loop calls it.
 #include "Pace.h"
 
 namespace {
@@ -25,3 +25,5 @@ void CountDown(uint32_t From)
     }
     Sink = Work;
 }
+
+std::function<void(uint32_t From)> PassCountDown = CountDown;

@@ -66,6 +66,26 @@ void BecomeChild(pid_t Parent, int Out, int Err, const TChildSetup& Setup)
     dup2(Null, 0);
     dup2(Out < 0 ? Null : Out, 1);
     dup2(Err < 0 ? Null : Err, 2);
+    if (Setup.PassFd == 3)
+        fcntl(3, F_SETFD, 0);
+    else if (Setup.PassFd >= 0)
+        dup2(Setup.PassFd, 3);
+}
+
+// Starts Argv as Setup says, its standard output to Out and its error to Err (-1: nowhere); -1 if it cannot.
+pid_t Spawn(const std::vector<std::string>& Argv, const TChildSetup& Setup, int Out, int Err)
+{
+    std::vector<char*> Args = ArgvOf(Argv);
+    const std::vector<std::string> EnvStrings = EnvironmentFor(Setup);
+    std::vector<char*> Env = ArgvOf(EnvStrings);
+    const pid_t Parent = getpid();
+    const pid_t Pid = fork();
+    if (Pid == 0) {
+        BecomeChild(Parent, Out, Err, Setup);
+        execvpe(Args[0], Args.data(), Env.data());
+        _exit(127);
+    }
+    return Pid;
 }
 
 std::optional<int> WaitFor(pid_t Pid, std::chrono::milliseconds Timeout)
@@ -86,21 +106,8 @@ std::optional<int> WaitFor(pid_t Pid, std::chrono::milliseconds Timeout)
 
 TProcess::TProcess(const std::vector<std::string>& Argv, const std::string& LogPath, const TChildSetup& Setup)
 {
-    std::vector<char*> Args = ArgvOf(Argv);
-    const std::vector<std::string> EnvStrings = EnvironmentFor(Setup);
-    std::vector<char*> Env = ArgvOf(EnvStrings);
     const int Log = open(LogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    const pid_t Parent = getpid();
-    FPid = fork();
-    if (FPid == 0) {
-        BecomeChild(Parent, Log, Log, Setup);
-        if (Setup.PassFd == 3)
-            fcntl(3, F_SETFD, 0);
-        else if (Setup.PassFd >= 0)
-            dup2(Setup.PassFd, 3);
-        execvpe(Args[0], Args.data(), Env.data());
-        _exit(127);
-    }
+    FPid = Spawn(Argv, Setup, Log, Log);
     if (Log >= 0)
         close(Log);
 }
@@ -137,16 +144,7 @@ TCommandResult RunCommand(const std::vector<std::string>& Argv, const TChildSetu
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
         return Result;
-    std::vector<char*> Args = ArgvOf(Argv);
-    const std::vector<std::string> EnvStrings = EnvironmentFor(Setup);
-    std::vector<char*> Env = ArgvOf(EnvStrings);
-    const pid_t Parent = getpid();
-    const pid_t Pid = fork();
-    if (Pid == 0) {
-        BecomeChild(Parent, Pipe[1], -1, Setup);
-        execvpe(Args[0], Args.data(), Env.data());
-        _exit(127);
-    }
+    const pid_t Pid = Spawn(Argv, Setup, Pipe[1], -1);
     close(Pipe[1]);
     if (Pid < 0) {
         close(Pipe[0]);

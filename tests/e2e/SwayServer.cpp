@@ -3,7 +3,8 @@
 // A headless Wayland compositor of its own for one test: sway with no input devices and a software renderer,
 // under an unprivileged account when the test runs as root; windows found with swaymsg, screenshots taken
 // with grim, keys typed on the test's own virtual keyboard.
-#include "DisplayServer.h"
+#include "SwayServer.h"
+
 #include "WaylandKeyboard.h"
 
 #include <pwd.h>
@@ -22,62 +23,7 @@
 #include <functional>
 #include <thread>
 
-namespace {
-
 namespace fs = std::filesystem;
-
-class TSwayServer : public TDisplayServer {
-public:
-    TSwayServer(QSize Screen, int OutputScale, const std::string& LogPath);
-    ~TSwayServer() override;
-
-    std::string Failure() const override { return FFailure; }
-    bool PlacesWindows() const override { return false; }
-    bool KeyboardComesAndGoes() const override { return true; }
-
-    std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
-                                    const std::string& LogPath) override;
-
-    bool Key(const std::string& Keys) override { return FKeyboard->Type(Keys); }
-    bool KeyDown(const std::string& Key) override { return FKeyboard->Press(Key); }
-    bool KeyUp(const std::string& Key) override { return FKeyboard->Release(Key); }
-    bool UnplugKeyboard() override { return FKeyboard->Unplug(); }
-    bool PlugKeyboard() override { return FKeyboard->Plug(); }
-
-    bool Focus(const std::string& Window) override
-    {
-        return Run({"swaymsg", "[con_id=" + Window + "]", "focus"}).ExitCode == 0;
-    }
-    std::string FindWindow(const std::string& Name) override;
-    std::string WindowName(const std::string& Window) override;
-    TWindowPlace WindowPlace(const std::string& Window) override;
-    QImage Shot(const std::string& Path) override;
-
-private:
-    TChildSetup Clients() const;
-    // A file in the build tree or the source tree may lie where nobody cannot read it (under /root): the
-    // clients read a copy of the same name (the game's title follows from its name) in the compositor's
-    // directory.
-    std::string Readable(const std::string& Path);
-    TCommandResult Run(const std::vector<std::string>& Argv) const { return RunCommand(Argv, Clients()); }
-    bool Fail(const std::string& What);
-    // The windows in the compositor's tree, depth first, until Visit returns true.
-    void EachWindow(const std::function<bool(const QJsonObject&)>& Visit) const;
-    QJsonObject Node(const std::string& Id) const;
-
-    // The compositor counts in logical pixels, each OutputScale x OutputScale of the screen's.
-    int FOutputScale;
-    std::optional<TAccount> FAccount;
-    // The compositor's private runtime directory, which is also the clients' home; it goes with the test,
-    // after the compositor.
-    std::unique_ptr<TPrivateDir> FRuntime;
-    fs::path FDir;
-    std::string FSocket;
-    std::string FIpc;
-    std::unique_ptr<TProcess> FSway;
-    std::unique_ptr<TWaylandKeyboard> FKeyboard;
-    std::string FFailure;
-};
 
 bool TSwayServer::Fail(const std::string& What)
 {
@@ -144,6 +90,41 @@ TSwayServer::TSwayServer(QSize Screen, int OutputScale, const std::string& LogPa
     FKeyboard = std::make_unique<TWaylandKeyboard>((FDir / FSocket).string());
     if (!FKeyboard->Failure().empty())
         Fail("no keyboard: " + FKeyboard->Failure());
+}
+
+bool TSwayServer::Key(const std::string& Keys)
+{
+    return FKeyboard->Type(Keys);
+}
+
+bool TSwayServer::KeyDown(const std::string& Key)
+{
+    return FKeyboard->Press(Key);
+}
+
+bool TSwayServer::KeyUp(const std::string& Key)
+{
+    return FKeyboard->Release(Key);
+}
+
+bool TSwayServer::UnplugKeyboard()
+{
+    return FKeyboard->Unplug();
+}
+
+bool TSwayServer::PlugKeyboard()
+{
+    return FKeyboard->Plug();
+}
+
+bool TSwayServer::SetLayout(const std::string& XkbLayout)
+{
+    return FKeyboard->SetLayout(XkbLayout);
+}
+
+bool TSwayServer::Focus(const std::string& Window)
+{
+    return Run({"swaymsg", "[con_id=" + Window + "]", "focus"}).ExitCode == 0;
 }
 
 TSwayServer::~TSwayServer()
@@ -268,8 +249,6 @@ QImage TSwayServer::Shot(const std::string& Path)
     std::ofstream(Path, std::ios::binary) << Taken.Output;
     return QImage::fromData(QByteArray::fromStdString(Taken.Output), "PNG");
 }
-
-} // namespace
 
 std::unique_ptr<TDisplayServer> StartSway(QSize Screen, int OutputScale, const std::string& LogPath)
 {

@@ -1,49 +1,47 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test's own Wayland keyboard: a few requests of the Wayland wire protocol written by hand, which needs
-// no Wayland development files and keeps the keyboard alive between keys.
+// The test's own Wayland keyboard, on libwayland-client and the virtual-keyboard protocol's declarations
+// (virtual-keyboard-unstable-v1.xml, through wayland-scanner).
 #include "WaylandKeyboard.h"
 
-#include <fcntl.h>
-#include <poll.h>
+#include "virtual-keyboard-unstable-v1-client-protocol.h"
+
+#include <wayland-client.h>
+
 #include <sys/mman.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
 namespace {
 
-// The requests and events used, by their opcodes in the protocols' XML.
-constexpr uint32_t Display = 1;            // wl_display, always object 1
-constexpr uint16_t DisplaySync = 0;        // (callback: new_id)
-constexpr uint16_t DisplayGetRegistry = 1; // (registry: new_id)
-constexpr uint16_t DisplayError = 0;       // event (object, code, message)
-constexpr uint16_t RegistryBind = 0;       // (name, interface, version, id)
-constexpr uint16_t RegistryGlobal = 0;     // event (name, interface, version)
-constexpr uint16_t CallbackDone = 0;       // event (data)
-constexpr uint16_t CreateVirtualKeyboard = 0; // zwp_virtual_keyboard_manager_v1 (seat, id)
-constexpr uint16_t KeyboardKeymap = 0;        // zwp_virtual_keyboard_v1 (format, fd, size)
-constexpr uint16_t KeyboardKey = 1;           // (time, key, state)
-constexpr uint16_t KeyboardModifiers = 2;     // (depressed, latched, locked, group)
-constexpr uint16_t KeyboardDestroy = 3;
+// wl_keyboard's keymap format and key states, which the virtual keyboard takes as they are.
 constexpr uint32_t KeymapFormatXkbV1 = 1;
+constexpr uint32_t KeyReleased = 0;
+constexpr uint32_t KeyPressed = 1;
 
-// The layout most desktops start with; the compositor and the game compile it from the system's XKB files.
-constexpr char Keymap[] = "xkb_keymap {\n"
-                          "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
-                          "  xkb_types { include \"complete\" };\n"
-                          "  xkb_compat { include \"complete\" };\n"
-                          "  xkb_symbols { include \"pc+us+inet(evdev)\" };\n"
-                          "  xkb_geometry { include \"pc(pc105)\" };\n"
-                          "};\n";
+// A whole keymap of the given layout on a standard PC keyboard; the compositor and the game compile it
+// from the system's XKB files.
+std::string KeymapFor(const std::string& Layout)
+{
+    return "xkb_keymap {\n"
+           "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
+           "  xkb_types { include \"complete\" };\n"
+           "  xkb_compat { include \"complete\" };\n"
+           "  xkb_symbols { include \"pc+" +
+           Layout +
+           "+inet(evdev)\" };\n"
+           "  xkb_geometry { include \"pc(pc105)\" };\n"
+           "};\n";
+}
 
-// Linux input key codes (linux/input-event-codes.h) of the keys the tests type, by X keysym name.
+// Linux input key codes (linux/input-event-codes.h) of the keys the tests type, by X keysym name: the keys'
+// places on a US keyboard, whatever the layout.
 const std::map<std::string, uint32_t>& KeyCodes()
 {
     static const std::map<std::string, uint32_t> Codes = [] {
@@ -82,19 +80,6 @@ const std::map<std::string, TModifier>& ModifierKeys()
     return Keys;
 }
 
-// A string on the wire: its length with the NUL, then its bytes and the NUL padded to whole words.
-void PutString(std::vector<uint32_t>& Args, const std::string& S)
-{
-    Args.push_back(uint32_t(S.size() + 1));
-    std::string Padded = S;
-    Padded.resize((S.size() + 4) / 4 * 4, '\0');
-    for (size_t I = 0; I < Padded.size(); I += 4) {
-        uint32_t Word;
-        std::memcpy(&Word, Padded.data() + I, 4);
-        Args.push_back(Word);
-    }
-}
-
 uint32_t Milliseconds()
 {
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -104,45 +89,52 @@ uint32_t Milliseconds()
 
 } // namespace
 
+void TWaylandKeyboard::Global(void* Data, wl_registry* Registry, uint32_t Name, const char* Interface, uint32_t)
+{
+    auto& Self = *static_cast<TWaylandKeyboard*>(Data);
+    if (std::strcmp(Interface, wl_seat_interface.name) == 0 && !Self.FSeat)
+        Self.FSeat = static_cast<wl_seat*>(wl_registry_bind(Registry, Name, &wl_seat_interface, 1));
+    else if (std::strcmp(Interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0 && !Self.FManager)
+        Self.FManager = static_cast<zwp_virtual_keyboard_manager_v1*>(
+            wl_registry_bind(Registry, Name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+}
+
+void TWaylandKeyboard::GlobalRemove(void*, wl_registry*, uint32_t) {}
+
 TWaylandKeyboard::TWaylandKeyboard(const std::string& SocketPath)
 {
-    sockaddr_un Address{};
-    Address.sun_family = AF_UNIX;
-    if (SocketPath.size() >= sizeof Address.sun_path) {
-        Fail("socket path too long: " + SocketPath);
-        return;
-    }
-    std::memcpy(Address.sun_path, SocketPath.c_str(), SocketPath.size() + 1);
-    FSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (FSocket < 0 || connect(FSocket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) != 0) {
+    // An absolute path names the socket itself.
+    FDisplay = wl_display_connect(SocketPath.c_str());
+    if (!FDisplay) {
         Fail("cannot connect to " + SocketPath + ": " + std::strerror(errno));
         return;
     }
-    FRegistry = FNextId++;
-    if (!Send(Display, DisplayGetRegistry, {FRegistry}) || !Roundtrip())
+    static const wl_registry_listener Listener{&TWaylandKeyboard::Global, &TWaylandKeyboard::GlobalRemove};
+    FRegistry = wl_display_get_registry(FDisplay);
+    wl_registry_add_listener(FRegistry, &Listener, this);
+    if (!Roundtrip())
         return;
-    if (FSeatName == 0 || FManagerName == 0) {
+    if (!FSeat || !FManager) {
         Fail("the compositor offers no seat or no virtual keyboards");
         return;
     }
-    std::vector<uint32_t> Args{FSeatName};
-    PutString(Args, "wl_seat");
-    Args.push_back(1);
-    Args.push_back(FSeat = FNextId++);
-    if (!Send(FRegistry, RegistryBind, Args))
-        return;
-    Args = {FManagerName};
-    PutString(Args, "zwp_virtual_keyboard_manager_v1");
-    Args.push_back(1);
-    Args.push_back(FManager = FNextId++);
-    if (Send(FRegistry, RegistryBind, Args))
-        Plug();
+    Plug();
 }
 
 TWaylandKeyboard::~TWaylandKeyboard()
 {
-    if (FSocket >= 0)
-        close(FSocket);
+    if (!FDisplay)
+        return;
+    if (FKeyboard)
+        zwp_virtual_keyboard_v1_destroy(FKeyboard);
+    if (FManager)
+        zwp_virtual_keyboard_manager_v1_destroy(FManager);
+    if (FSeat)
+        wl_seat_destroy(FSeat);
+    if (FRegistry)
+        wl_registry_destroy(FRegistry);
+    wl_display_flush(FDisplay);
+    wl_display_disconnect(FDisplay);
 }
 
 bool TWaylandKeyboard::Fail(const std::string& What)
@@ -152,34 +144,66 @@ bool TWaylandKeyboard::Fail(const std::string& What)
     return false;
 }
 
+bool TWaylandKeyboard::Roundtrip()
+{
+    if (!FDisplay)
+        return Fail("not connected");
+    if (wl_display_roundtrip(FDisplay) >= 0)
+        return true;
+    const wl_interface* Interface = nullptr;
+    uint32_t Id = 0;
+    const uint32_t Code = wl_display_get_protocol_error(FDisplay, &Interface, &Id);
+    if (Interface)
+        return Fail("the compositor refused a request to " + std::string(Interface->name) + ": error " +
+                    std::to_string(Code));
+    return Fail(std::string("lost the compositor: ") + std::strerror(wl_display_get_error(FDisplay)));
+}
+
 bool TWaylandKeyboard::Plug()
 {
     if (!FFailure.empty())
         return false;
-    if (FKeyboard != 0)
+    if (FKeyboard)
         return true;
-    FKeyboard = FNextId++;
-    if (!Send(FManager, CreateVirtualKeyboard, {FSeat, FKeyboard}))
-        return false;
-    // The compositor reads the keymap from a file, NUL included.
-    const int Fd = memfd_create("keymap", MFD_CLOEXEC);
-    const bool Written = Fd >= 0 && write(Fd, Keymap, sizeof Keymap) == ssize_t(sizeof Keymap);
-    const bool Sent = Written && Send(FKeyboard, KeyboardKeymap, {KeymapFormatXkbV1, uint32_t(sizeof Keymap)}, Fd);
-    if (Fd >= 0)
-        close(Fd);
-    if (!Written)
-        return Fail("cannot write the keymap");
+    FKeyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(FManager, FSeat);
     FMods = 0;
-    return Sent && Roundtrip();
+    return SendKeymap() && Roundtrip();
 }
 
 bool TWaylandKeyboard::Unplug()
 {
-    if (FKeyboard == 0)
+    if (!FKeyboard)
         return FFailure.empty();
-    const bool Sent = Send(FKeyboard, KeyboardDestroy, {});
-    FKeyboard = 0;
-    return Sent && Roundtrip();
+    zwp_virtual_keyboard_v1_destroy(FKeyboard);
+    FKeyboard = nullptr;
+    return Roundtrip();
+}
+
+bool TWaylandKeyboard::SetLayout(const std::string& XkbLayout)
+{
+    // Only a layout the system's XKB files have: the compositor would otherwise keep the old one silently.
+    const std::string File = XkbLayout.substr(0, XkbLayout.find('('));
+    if (File.empty() || File.find_first_of("/.+") != std::string::npos ||
+        !std::filesystem::exists("/usr/share/X11/xkb/symbols/" + File))
+        return Fail("no XKB layout " + XkbLayout);
+    FLayout = XkbLayout;
+    if (!FKeyboard)
+        return FFailure.empty();
+    return SendKeymap() && Roundtrip();
+}
+
+bool TWaylandKeyboard::SendKeymap()
+{
+    // The compositor reads the keymap from a file, NUL included.
+    const std::string Keymap = KeymapFor(FLayout);
+    const int Fd = memfd_create("keymap", MFD_CLOEXEC);
+    const bool Written = Fd >= 0 && write(Fd, Keymap.c_str(), Keymap.size() + 1) == ssize_t(Keymap.size() + 1);
+    if (Written)
+        zwp_virtual_keyboard_v1_keymap(FKeyboard, KeymapFormatXkbV1, Fd, uint32_t(Keymap.size() + 1));
+    // libwayland has sent a copy of the descriptor by now, or keeps one until it does.
+    if (Fd >= 0)
+        close(Fd);
+    return Written || Fail("cannot write the keymap");
 }
 
 bool TWaylandKeyboard::Parse(const std::string& Name, TChord& Chord)
@@ -206,15 +230,17 @@ bool TWaylandKeyboard::Parse(const std::string& Name, TChord& Chord)
 
 bool TWaylandKeyboard::SendKey(uint32_t Code, bool Down)
 {
-    if (FKeyboard == 0)
+    if (!FKeyboard)
         return Fail("a key typed with the keyboard unplugged");
-    return Send(FKeyboard, KeyboardKey, {Milliseconds(), Code, Down ? 1u : 0u});
+    zwp_virtual_keyboard_v1_key(FKeyboard, Milliseconds(), Code, Down ? KeyPressed : KeyReleased);
+    return true;
 }
 
 bool TWaylandKeyboard::SendModifiers(uint32_t Mask)
 {
     FMods = Mask;
-    return Send(FKeyboard, KeyboardModifiers, {Mask, 0, 0, 0});
+    zwp_virtual_keyboard_v1_modifiers(FKeyboard, Mask, 0, 0, 0);
+    return true;
 }
 
 bool TWaylandKeyboard::Press(const std::string& Key)
@@ -252,105 +278,4 @@ bool TWaylandKeyboard::Type(const std::string& Keys)
         if (!Press(Name) || !Release(Name))
             return false;
     return true;
-}
-
-bool TWaylandKeyboard::Send(uint32_t Object, uint16_t Opcode, const std::vector<uint32_t>& Args, int Fd)
-{
-    if (FSocket < 0)
-        return Fail("not connected");
-    std::vector<uint32_t> Message{Object, uint32_t((8 + 4 * Args.size()) << 16) | Opcode};
-    Message.insert(Message.end(), Args.begin(), Args.end());
-    iovec Data{Message.data(), Message.size() * 4};
-    msghdr Header{};
-    Header.msg_iov = &Data;
-    Header.msg_iovlen = 1;
-    // A descriptor travels beside the message it belongs to.
-    alignas(cmsghdr) char Control[CMSG_SPACE(sizeof(int))];
-    if (Fd >= 0) {
-        Header.msg_control = Control;
-        Header.msg_controllen = sizeof Control;
-        cmsghdr* Ancillary = CMSG_FIRSTHDR(&Header);
-        Ancillary->cmsg_level = SOL_SOCKET;
-        Ancillary->cmsg_type = SCM_RIGHTS;
-        Ancillary->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(Ancillary), &Fd, sizeof(int));
-    }
-    if (sendmsg(FSocket, &Header, MSG_NOSIGNAL) != ssize_t(Data.iov_len))
-        return Fail(std::string("cannot send to the compositor: ") + std::strerror(errno));
-    return true;
-}
-
-bool TWaylandKeyboard::Roundtrip()
-{
-    const uint32_t Callback = FNextId++;
-    return Send(Display, DisplaySync, {Callback}) && ReadEvents(Callback);
-}
-
-bool TWaylandKeyboard::ReadEvents(uint32_t UntilCallback)
-{
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-        // Every complete event read so far.
-        size_t At = 0;
-        while (FInput.size() - At >= 8) {
-            uint32_t Head[2];
-            std::memcpy(Head, FInput.data() + At, 8);
-            const uint32_t Size = Head[1] >> 16, Opcode = Head[1] & 0xFFFF;
-            if (Size < 8)
-                return Fail("malformed event from the compositor");
-            if (FInput.size() - At < Size)
-                break;
-            std::vector<uint32_t> Args((Size - 8) / 4);
-            std::memcpy(Args.data(), FInput.data() + At + 8, Size - 8);
-            At += Size;
-            const auto StringAt = [&Args](size_t Word) {
-                if (Word >= Args.size() || Args[Word] == 0)
-                    return std::string();
-                const char* Text = reinterpret_cast<const char*>(Args.data() + Word + 1);
-                return std::string(Text, strnlen(Text, 4 * (Args.size() - Word - 1)));
-            };
-            if (Head[0] == Display && Opcode == DisplayError) {
-                FInput.erase(FInput.begin(), FInput.begin() + ptrdiff_t(At));
-                return Fail("the compositor refused a request: " + StringAt(2));
-            }
-            if (Head[0] == FRegistry && Opcode == RegistryGlobal && !Args.empty()) {
-                const std::string Interface = StringAt(1);
-                if (Interface == "wl_seat" && FSeatName == 0)
-                    FSeatName = Args[0];
-                else if (Interface == "zwp_virtual_keyboard_manager_v1")
-                    FManagerName = Args[0];
-            }
-            if (Head[0] == UntilCallback && Opcode == CallbackDone) {
-                FInput.erase(FInput.begin(), FInput.begin() + ptrdiff_t(At));
-                return true;
-            }
-        }
-        FInput.erase(FInput.begin(), FInput.begin() + ptrdiff_t(At));
-
-        const auto Left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now());
-        pollfd In{FSocket, POLLIN, 0};
-        if (Left.count() <= 0 || poll(&In, 1, int(Left.count())) <= 0)
-            return Fail("the compositor did not answer");
-        uint8_t Buffer[4096];
-        iovec Data{Buffer, sizeof Buffer};
-        alignas(cmsghdr) char Control[CMSG_SPACE(sizeof(int) * 28)];
-        msghdr Header{};
-        Header.msg_iov = &Data;
-        Header.msg_iovlen = 1;
-        Header.msg_control = Control;
-        Header.msg_controllen = sizeof Control;
-        const ssize_t Got = recvmsg(FSocket, &Header, MSG_CMSG_CLOEXEC);
-        if (Got <= 0)
-            return Fail("the compositor closed the connection");
-        // No event this keyboard listens to carries a descriptor; any that comes is not kept open.
-        for (cmsghdr* C = CMSG_FIRSTHDR(&Header); C; C = CMSG_NXTHDR(&Header, C))
-            if (C->cmsg_level == SOL_SOCKET && C->cmsg_type == SCM_RIGHTS)
-                for (size_t I = 0; I < (C->cmsg_len - CMSG_LEN(0)) / sizeof(int); ++I) {
-                    int Fd;
-                    std::memcpy(&Fd, CMSG_DATA(C) + I * sizeof(int), sizeof(int));
-                    close(Fd);
-                }
-        FInput.insert(FInput.end(), Buffer, Buffer + Got);
-    }
 }

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
-// A virtual keyboard (the compositor's zwp_virtual_keyboard_v1) spoken to directly over the compositor's
-// socket. A keyboard typed on by a short-lived tool vanishes with the tool, and the compositor then takes
+struct wl_display;
+struct wl_registry;
+struct wl_seat;
+struct zwp_virtual_keyboard_manager_v1;
+struct zwp_virtual_keyboard_v1;
+
+// A virtual keyboard (the compositor's zwp_virtual_keyboard_v1) on a connection of its own to the
+// compositor. A keyboard typed on by a short-lived tool vanishes with the tool, and the compositor then takes
 // the keyboard focus away from every window: the game would pause after every key. This one lives as long
 // as the test does, holds keys down for as long as the test says, and is unplugged only when asked.
-// It has a standard US layout with evdev key codes, like a real keyboard.
+// It has evdev key codes, like a real keyboard, and a US layout until another is chosen.
 class TWaylandKeyboard {
 public:
     // Connects to the compositor at SocketPath and plugs the keyboard in.
@@ -25,6 +31,9 @@ public:
 
     bool Plug();
     bool Unplug();
+    // Chooses the layout by its XKB name ("us", "ru"); a plugged keyboard gets the new keymap at once, as when
+    // a player switches layouts. Keys are still typed by their place: under "ru", "ctrl+x" is Ctrl and Ч.
+    bool SetLayout(const std::string& XkbLayout);
     // X keysym names as xdotool takes them ("F2", "ctrl+x", "Return"), several separated by spaces.
     bool Type(const std::string& Keys);
     bool Press(const std::string& Key);
@@ -36,26 +45,23 @@ private:
         uint32_t Mask = 0;               // their modifier bits
         uint32_t Key = 0;
     };
+    static void Global(void* Data, wl_registry* Registry, uint32_t Name, const char* Interface, uint32_t Version);
+    static void GlobalRemove(void* Data, wl_registry* Registry, uint32_t Name);
+
     bool Parse(const std::string& Name, TChord& Chord);
+    bool SendKeymap();
     bool SendKey(uint32_t Code, bool Down);
     bool SendModifiers(uint32_t Mask);
-
-    // The wire protocol: requests as 32-bit words, and a round trip that waits until the compositor has
-    // handled everything sent before it.
-    bool Send(uint32_t Object, uint16_t Opcode, const std::vector<uint32_t>& Args, int Fd = -1);
+    // Waits until the compositor has handled everything sent before.
     bool Roundtrip();
-    bool ReadEvents(uint32_t UntilCallback);
     bool Fail(const std::string& What);
 
-    int FSocket = -1;
-    uint32_t FNextId = 2;
-    uint32_t FRegistry = 0;
-    uint32_t FSeat = 0;
-    uint32_t FManager = 0;
-    uint32_t FKeyboard = 0;
-    uint32_t FSeatName = 0;
-    uint32_t FManagerName = 0;
+    wl_display* FDisplay = nullptr;
+    wl_registry* FRegistry = nullptr;
+    wl_seat* FSeat = nullptr;
+    zwp_virtual_keyboard_manager_v1* FManager = nullptr;
+    zwp_virtual_keyboard_v1* FKeyboard = nullptr;
+    std::string FLayout = "us";
     uint32_t FMods = 0;
     std::string FFailure;
-    std::vector<uint8_t> FInput;
 };

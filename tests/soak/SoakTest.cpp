@@ -47,16 +47,14 @@ struct TFigures {
     uint64_t Runs = 0, Games = 0, Steps = 0, Commands = 0, FieldChecks = 0;
 };
 
-class TSoak;
-TSoak* Current = nullptr;
-
 class TSoak : public TMessagePump {
 public:
+    // The game loop's countdown is the soak's own while it lives: the pace does not matter here, the count does.
     TSoak(uint64_t Seed, uint64_t Steps, int& Argc, char** Argv) : FRandom(Seed), FTarget(Steps), FArgc(Argc), FArgv(Argv)
     {
-        Current = this;
+        PassCountDown = [this](uint32_t From) { BeforeStep(From); };
     }
-    ~TSoak() override { Current = nullptr; }
+    ~TSoak() override { PassCountDown = CountDown; }
 
     TFigures Run()
     {
@@ -267,13 +265,6 @@ char Name[] = "soak_tests";
 char* Argv[] = {Name, nullptr};
 
 } // namespace
-
-// Replaces the game's countdown in this test: the pace does not matter here, the count does.
-void CountDown(uint32_t From)
-{
-    if (Current)
-        Current->BeforeStep(From);
-}
 
 TEST(Soak, RandomPlayKeepsTheInvariants)
 {

@@ -260,14 +260,17 @@ TEST_F(PresentationTest, PassesFasterThanFramesAreShownAboutOncePerFrame)
     ASSERT_GT(Frame, Ms(4));
     int Passes = 0;
     TClock::time_point Start;
+    std::vector<TClock::time_point> PassEnds;
     AtPassEnd = [&] {
+        PassEnds.push_back(TClock::now());
         if (Passes == 0)
-            Start = TClock::now();
+            Start = PassEnds.back();
         if (++Passes == 400)
             StopGame();
     };
     RunGame();
-    const TClock::duration Elapsed = TClock::now() - Start;
+    const TClock::time_point Finish = TClock::now();
+    const TClock::duration Elapsed = Finish - Start;
     std::vector<TClock::time_point> Shown;
     for (const TPresentation& P : Presentations) {
         EXPECT_FALSE(P.InStrandPump) << "a half-drawn step shown: " << testing::PrintToString(P.Region);
@@ -279,6 +282,22 @@ TEST_F(PresentationTest, PassesFasterThanFramesAreShownAboutOncePerFrame)
     ASSERT_FALSE(Shown.empty());
     EXPECT_LE(double(Shown.size()), Milliseconds(Elapsed) / Milliseconds(Frame) + 2)
         << Passes << " passes in " << Milliseconds(Elapsed).count() << " ms";
+    // And no fewer: a pass that ends more than two frames after the last presentation is shown before the
+    // next pass ends (the pace lets one through a frame after the last at the latest). Counted over the
+    // passes, not the clock, so a machine that takes the processor away between passes cannot upset it.
+    int Overdue = 0;
+    size_t Before = 0; // presentations recorded before the pass end in hand
+    for (size_t I = 0; I < PassEnds.size(); ++I) {
+        const TClock::time_point End = PassEnds[I];
+        const TClock::time_point NextEnd = I + 1 < PassEnds.size() ? PassEnds[I + 1] : Finish;
+        while (Before < Presentations.size() && Presentations[Before].Time < End)
+            ++Before;
+        const bool LongUnshown = Before == 0 || End - Presentations[Before - 1].Time > 2 * Frame;
+        const bool ShownNow = Before < Presentations.size() && Presentations[Before].Time <= NextEnd;
+        Overdue += LongUnshown && !ShownNow;
+    }
+    EXPECT_EQ(Overdue, 0) << "passes left unshown for more than two frames, of " << PassEnds.size() << "; "
+                          << Shown.size() << " presentations in " << Milliseconds(Elapsed).count() << " ms";
 }
 
 TEST_F(PresentationTest, DialogOpenedInTheMiddleOfAStepShowsTheField)

@@ -74,7 +74,7 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(Application->Terminated()) << "each test needs a process of its own, as CTest gives it";
+        ASSERT_FALSE(Application->Terminated()) << "each test starts with an application object of its own";
         SetDefaultSettings();
         Speed = 39; // the shortest countdown
         Form = std::make_unique<TMForm>();

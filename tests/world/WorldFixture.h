@@ -13,7 +13,7 @@
 #include "world/Worm.h"
 #include "world/WormFlexible.h"
 
-#include "TestPicture.h"
+#include "HeadlessField.h"
 
 #include "platform/Canvas.h"
 #include "platform/MessagePump.h"
@@ -59,15 +59,7 @@ protected:
     {
         SetDefaultSettings();
         RandSeed = 0;
-        Playfield() = {&Canvas, &Picture, &Pump};
-        Game = &TheGame;
         PaintField();
-    }
-    void TearDown() override
-    {
-        TheGame.ReleaseWorld();
-        Game = nullptr;
-        Playfield() = {};
     }
 
     // A game in progress with the current settings, as New starts it.
@@ -87,9 +79,10 @@ protected:
         return Found;
     }
 
-    TCanvas Canvas{631, 361, ButtonFace};
-    TBitmap Picture = TestApplePicture();
     TCountingPump Pump;
     TFakeWindow Window;
-    TGame TheGame{Window};
+    // The current playfield and game from the fixture's making to its end.
+    THeadlessField Field{Pump, &Window};
+    TCanvas& Canvas = Field.Canvas;
+    TGame& TheGame = Field.TheGame;
 };

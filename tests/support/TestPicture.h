@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a headless playfield is made of, shared by the rules' tests and the benchmarks: the colour of the
-// paint box outside the field, and a stand-in for the apple picture.
+// What a headless playfield is made of: the colour of the paint box outside the field, and a stand-in for
+// the apple picture.
 #pragma once
 
 #include "platform/Bitmap.h"
