@@ -34,6 +34,7 @@ public:
     std::string Failure() const override { return FFailure; }
     bool PlacesWindows() const override { return false; }
     bool KeyboardComesAndGoes() const override { return true; }
+    bool HasTitleBars() const override { return false; }
 
     std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
                                     const std::string& LogPath) override;
@@ -51,6 +52,12 @@ public:
     std::string FindWindow(const std::string& Name) override;
     std::string WindowName(const std::string& Window) override;
     TWindowPlace WindowPlace(const std::string& Window) override;
+    // sway draws no title bar a player could click; its focus raises a floating window.
+    bool Raise(const std::string& Window) override { return Focus(Window); }
+    bool Maximise(const std::string&) override { return false; }
+    std::optional<bool> OffersMaximise(const std::string&) override { return std::nullopt; }
+    // The tests' virtual keyboard sends a keymap of its own.
+    bool SetLayout(const std::string&) override { return false; }
     QImage Shot(const std::string& Path) override;
 
 private:
