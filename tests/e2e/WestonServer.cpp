@@ -21,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 // One top-level window as weston shows it, with the title bar the program drew itself.
 struct TView {
+    // "PID/surface": a surface's number is its program's own.
     std::string Id;
     std::string Title;
     TWindowPlace Place;
@@ -208,7 +209,8 @@ std::vector<TView> TWestonServer::Views() const
     // "View 0 (role xdg_toplevel, PID 12, surface ID 16, top-level window 'Title' of app.id, 0x...):" and
     // below it "position: (x1, y1) -> (x2, y2)" and "[opaque: (x1, y1) -> (x2, y2)]", the ends exclusive.
     // The opaque part is the program's own content; the rest, the title bar and borders it drew around it.
-    static const QRegularExpression Header(R"(role xdg_toplevel, .*surface ID (\d+), top-level window '(.*)' of )");
+    static const QRegularExpression Header(
+        R"(role xdg_toplevel, PID (\d+), surface ID (\d+), top-level window '(.*)' of )");
     static const QRegularExpression Box(R"((position|opaque): \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))");
     std::vector<TView> Found;
     bool InView = false;
@@ -219,7 +221,9 @@ std::vector<TView> TWestonServer::Views() const
             const QRegularExpressionMatch Match = Header.match(Text);
             InView = Match.hasMatch();
             if (InView)
-                Found.push_back({Match.captured(1).toStdString(), Match.captured(2).toStdString(), {}});
+                Found.push_back({(Match.captured(1) + "/" + Match.captured(2)).toStdString(),
+                                 Match.captured(3).toStdString(),
+                                 {}});
             continue;
         }
         const QRegularExpressionMatch Match = Box.match(Text);
