@@ -115,14 +115,16 @@ TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
     ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
-    // First down into the open field, and straight on once Right is released in the game's own window.
+    // First down into the open field, and straight on once Right is released in the game's own window. Held
+    // for a quarter turn, shorter than a key takes to repeat.
     KeyDown("Right");
+    std::this_thread::sleep_for(300ms);
+    KeyUp("Right");
     const auto Down = [this](const QImage& Shot) {
         const std::set<int> Rows = GreenRows(Shot);
         return !Rows.empty() && *Rows.rbegin() > 50;
     };
     ASSERT_TRUE(Down(ShotWhen(Down, 10s))) << "the worm did not turn downwards";
-    KeyUp("Right");
     ExpectGoesStraight("Right was released in the game's window");
 
     KeyDown("Left");
