@@ -34,6 +34,7 @@ public:
     std::string Failure() const override { return FFailure; }
     bool PlacesWindows() const override { return false; }
     bool KeyboardComesAndGoes() const override { return true; }
+    // Its floating windows have title bars, but the tests have no pointer to click them with.
     bool HasTitleBars() const override { return false; }
 
     std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
@@ -52,7 +53,7 @@ public:
     std::string FindWindow(const std::string& Name) override;
     std::string WindowName(const std::string& Window) override;
     TWindowPlace WindowPlace(const std::string& Window) override;
-    // sway draws no title bar a player could click; its focus raises a floating window.
+    // Focus raises a floating window, as a click on its title bar would.
     bool Raise(const std::string& Window) override { return Focus(Window); }
     bool Maximise(const std::string&) override { return false; }
     std::optional<bool> OffersMaximise(const std::string&) override { return std::nullopt; }
