@@ -172,16 +172,26 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
     }
     const QPoint FieldInWindow = Field - WindowGeometry.topLeft();
     const QSize Size = WindowGeometry.size();
-    ASSERT_TRUE(Server().Maximise(MainWindow));
-    std::this_thread::sleep_for(1500ms);
-    const QImage Shot = this->Shot();
-    KeepShot(Shot, "maximised.png");
-    WindowGeometry = WindowPlace(MainWindow).Client;
-    EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width";
-    EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size";
-    const std::optional<QPoint> Found = LocateField(Shot);
-    ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after the double click";
-    EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow) << "the field moved inside the window";
+    const struct {
+        TDisplayServer::TMaximiseBy By;
+        const char* What;
+        const char* Kept;
+    } Ways[] = {{TDisplayServer::TMaximiseBy::DoubleClick, "a double click on the title bar", "maximised.png"},
+                {TDisplayServer::TMaximiseBy::Button, "a click on the maximise button", "maximise-button.png"}};
+    for (const auto& Way : Ways) {
+        SCOPED_TRACE(Way.What);
+        ASSERT_TRUE(Server().Maximise(MainWindow, Way.By));
+        std::this_thread::sleep_for(1500ms);
+        const QImage Shot = this->Shot();
+        KeepShot(Shot, Way.Kept);
+        ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on " << Way.What;
+        WindowGeometry = WindowPlace(MainWindow).Client;
+        EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width";
+        EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size";
+        const std::optional<QPoint> Found = LocateField(Shot);
+        ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What;
+        EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow) << "the field moved inside the window";
+    }
 }
 
 // How long the game takes to end on Ctrl+X with no game in progress: written down, not judged.

@@ -56,9 +56,11 @@ public:
     // Brings a window to the front as a player would: a click on its title bar where it has one (drawn by
     // the window manager or by the program), otherwise the server's own activation.
     virtual bool Raise(const std::string& Window) = 0;
-    // Asks for a window to be maximised as a player would, with a double click on its title bar; false
-    // where no title bar offers it.
-    virtual bool Maximise(const std::string& Window) = 0;
+    // Asks for a window to be maximised as a player would: a double click on its title bar, or a click on
+    // the maximise button there (where the window manager's or the program's theme puts it); false where no
+    // title bar offers it.
+    enum class TMaximiseBy { DoubleClick, Button };
+    virtual bool Maximise(const std::string& Window, TMaximiseBy By) = 0;
     // Whether the window manager offers to maximise the window, where it says (X11's allowed actions).
     virtual std::optional<bool> OffersMaximise(const std::string& Window) = 0;
     // Makes Layout (an XKB layout name such as "ru") the keyboard's only layout; the game must not have been

@@ -55,7 +55,7 @@ public:
     TWindowPlace WindowPlace(const std::string& Window) override;
     // Focus raises a floating window, as a click on its title bar would.
     bool Raise(const std::string& Window) override { return Focus(Window); }
-    bool Maximise(const std::string&) override { return false; }
+    bool Maximise(const std::string&, TMaximiseBy) override { return false; }
     std::optional<bool> OffersMaximise(const std::string&) override { return std::nullopt; }
     // The tests' virtual keyboard sends a keymap of its own.
     bool SetLayout(const std::string&) override { return false; }

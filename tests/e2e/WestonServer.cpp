@@ -52,7 +52,12 @@ public:
     std::string WindowName(const std::string& Window) override { return View(Window).Title; }
     TWindowPlace WindowPlace(const std::string& Window) override { return View(Window).Place; }
     bool Raise(const std::string& Window) override { return ClickTitleBar(Window, 1); }
-    bool Maximise(const std::string& Window) override { return ClickTitleBar(Window, 2); }
+    bool Maximise(const std::string& Window, TMaximiseBy By) override
+    {
+        // Qt's own title bar: minimise, maximise and close buttons 23 pixels apart at the right.
+        constexpr int MaximiseButton = 39;
+        return By == TMaximiseBy::DoubleClick ? ClickTitleBar(Window, 2) : ClickTitleBar(Window, 1, MaximiseButton);
+    }
     std::optional<bool> OffersMaximise(const std::string&) override { return std::nullopt; }
     bool SetLayout(const std::string& Layout) override;
     QImage Shot(const std::string& Path) override;
@@ -65,7 +70,9 @@ private:
     // The top-level windows, front first.
     std::vector<TView> Views() const;
     TView View(const std::string& Id) const;
-    bool ClickTitleBar(const std::string& Window, int Clicks);
+    // A third of the way along a window's title bar, left of its buttons, or FromRight pixels left of the
+    // frame's right edge.
+    bool ClickTitleBar(const std::string& Window, int Clicks, int FromRight = 0);
     // Weston draws the pointer into its output: it waits in the output's far corner, away from every window
     // the tests look at.
     bool ParkPointer() const;
@@ -257,7 +264,7 @@ std::string TWestonServer::FindWindow(const std::string& Name)
     return {};
 }
 
-bool TWestonServer::ClickTitleBar(const std::string& Window, int Clicks)
+bool TWestonServer::ClickTitleBar(const std::string& Window, int Clicks, int FromRight)
 {
     const TWindowPlace Place = WindowPlace(Window);
     const int TitleBar = Place.Client.top() - Place.Frame.top();
@@ -267,7 +274,8 @@ bool TWestonServer::ClickTitleBar(const std::string& Window, int Clicks)
     std::this_thread::sleep_until(FLastClick + std::chrono::milliseconds(700));
     // Places are the output's; the pointer moves on the X screen.
     const QPoint At =
-        FOrigin + QPoint(Place.Frame.left() + Place.Frame.width() / 3, Place.Frame.top() + TitleBar / 2);
+        FOrigin + QPoint(FromRight ? Place.Frame.right() - FromRight : Place.Frame.left() + Place.Frame.width() / 3,
+                         Place.Frame.top() + TitleBar / 2);
     const bool Clicked = FX.Xdotool({"mousemove", "--sync", std::to_string(At.x()), std::to_string(At.y()), "click",
                                      "--repeat", std::to_string(Clicks), "--delay", "80", "1"});
     FLastClick = Clock::now();

@@ -47,7 +47,7 @@ public:
     std::string WindowName(const std::string& Window) override;
     TWindowPlace WindowPlace(const std::string& Window) override;
     bool Raise(const std::string& Window) override;
-    bool Maximise(const std::string& Window) override;
+    bool Maximise(const std::string& Window, TMaximiseBy By) override;
     std::optional<bool> OffersMaximise(const std::string& Window) override;
     bool SetLayout(const std::string& Layout) override
     {
@@ -64,8 +64,9 @@ private:
                      "XDG_RUNTIME_DIR=" + FRuntime.Path()};
         return Setup;
     }
-    // The middle of a window's title bar, left of its buttons.
-    bool ClickTitleBar(const std::string& Window, int Clicks);
+    // A third of the way along a window's title bar, left of its buttons, or FromRight pixels left of the
+    // frame's right edge.
+    bool ClickTitleBar(const std::string& Window, int Clicks, int FromRight = 0);
 
     bool FWindowManager;
     std::string FFailure;
@@ -168,13 +169,14 @@ TWindowPlace TXvfbServer::WindowPlace(const std::string& Window)
     return {Client, Client.adjusted(-Left, -Top, Right, Bottom)};
 }
 
-bool TXvfbServer::ClickTitleBar(const std::string& Window, int Clicks)
+bool TXvfbServer::ClickTitleBar(const std::string& Window, int Clicks, int FromRight)
 {
     const TWindowPlace Place = WindowPlace(Window);
     const int TitleBar = Place.Client.top() - Place.Frame.top();
     if (TitleBar <= 0)
         return false;
-    const QPoint At(Place.Frame.left() + Place.Frame.width() / 3, Place.Frame.top() + TitleBar / 2);
+    const QPoint At(FromRight ? Place.Frame.right() - FromRight : Place.Frame.left() + Place.Frame.width() / 3,
+                    Place.Frame.top() + TitleBar / 2);
     return FX.Xdotool({"mousemove", "--sync", std::to_string(At.x()), std::to_string(At.y()), "click", "--repeat",
                        std::to_string(Clicks), "--delay", "80", "1"});
 }
@@ -186,9 +188,12 @@ bool TXvfbServer::Raise(const std::string& Window)
     return FX.Xdotool({"windowraise", Window}) && Focus(Window);
 }
 
-bool TXvfbServer::Maximise(const std::string& Window)
+bool TXvfbServer::Maximise(const std::string& Window, TMaximiseBy By)
 {
-    return FWindowManager && ClickTitleBar(Window, 2);
+    // openbox's default theme: close, maximise and iconify buttons 16 pixels apart at the right.
+    constexpr int MaximiseButton = 26;
+    return FWindowManager && (By == TMaximiseBy::DoubleClick ? ClickTitleBar(Window, 2)
+                                                             : ClickTitleBar(Window, 1, MaximiseButton));
 }
 
 std::optional<bool> TXvfbServer::OffersMaximise(const std::string& Window)
