@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <numbers>
 #include <thread>
 
@@ -203,8 +204,12 @@ TEST_P(DesktopScreen, TimeToLeave)
     const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Typed);
     ASSERT_TRUE(Status) << "the game did not end within 15 s of Ctrl+X";
     EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    // One line a run and server, appended, as the servers' tests run side by side.
     if (std::FILE* Figures = std::fopen(ZYUMBRIK_FIGURES, "a")) {
-        std::fprintf(Figures, "time from Ctrl+X (no game) to the end of the process, %s: %lld ms\n",
+        char When[32] = "";
+        const std::time_t Now = std::time(nullptr);
+        std::strftime(When, sizeof When, "%Y-%m-%d %H:%M:%S", std::localtime(&Now));
+        std::fprintf(Figures, "%s time from Ctrl+X (no game) to the end of the process, %s: %lld ms\n", When,
                      ScreenName({GetParam(), 0}).c_str(), static_cast<long long>(Took.count()));
         std::fclose(Figures);
     }
