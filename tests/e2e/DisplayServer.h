@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the end-to-end tests need of a window system, with an X11 (Xvfb) and a Wayland (sway) server behind it.
+// What the end-to-end tests need of a window system: X11 (Xvfb alone, or with openbox) and Wayland (sway, or
+// weston on Xvfb) behind it.
 #pragma once
 
 #include "Process.h"
@@ -10,6 +11,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     virtual bool PlacesWindows() const = 0;
     // Whether the test can take the keyboard away and give it back, as a player unplugging it.
     virtual bool KeyboardComesAndGoes() const = 0;
+    // Whether windows have title bars a player can click, drawn by a window manager or by the program.
+    virtual bool HasTitleBars() const = 0;
 
     // Starts a program as a client of this server, with Env ("NAME=VALUE") on top of what the server sets.
     virtual std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
@@ -49,6 +53,20 @@ public:
     virtual std::string WindowName(const std::string& Window) = 0;
     virtual TWindowPlace WindowPlace(const std::string& Window) = 0;
 
+    // Brings a window to the front as a player would: a click on its title bar where it has one (drawn by
+    // the window manager or by the program), otherwise the server's own activation.
+    virtual bool Raise(const std::string& Window) = 0;
+    // Asks for a window to be maximised as a player would: a double click on its title bar, or a click on
+    // the maximise button there (where the window manager's or the program's theme puts it); false where no
+    // title bar offers it.
+    enum class TMaximiseBy { DoubleClick, Button };
+    virtual bool Maximise(const std::string& Window, TMaximiseBy By) = 0;
+    // Whether the window manager offers to maximise the window, where it says (X11's allowed actions).
+    virtual std::optional<bool> OffersMaximise(const std::string& Window) = 0;
+    // Makes Layout (an XKB layout name such as "ru") the keyboard's only layout; the game must not have been
+    // started yet on a server that reads the layout only at its own start. False where this server cannot.
+    virtual bool SetLayout(const std::string& Layout) = 0;
+
     // A screenshot of the whole screen, also written to Path as PNG; a null image when none could be taken.
     virtual QImage Shot(const std::string& Path) = 0;
 };
@@ -56,5 +74,9 @@ public:
 // Each server is started with a screen of Screen pixels and writes its output to LogPath. Places and
 // screenshots are in the screen's pixels; the compositor's output may be scaled (OutputScale 2: a screen
 // of 200 %), and then tells its programs to draw at that scale.
-std::unique_ptr<TDisplayServer> StartXvfb(QSize Screen, const std::string& LogPath);
+// WindowManager: openbox stacks the windows and draws their title bars.
+std::unique_ptr<TDisplayServer> StartXvfb(QSize Screen, const std::string& LogPath, bool WindowManager = false);
 std::unique_ptr<TDisplayServer> StartSway(QSize Screen, int OutputScale, const std::string& LogPath);
+// weston's output is a window of Screen pixels on an Xvfb of the same size; the programs draw their own
+// title bars there.
+std::unique_ptr<TDisplayServer> StartWeston(QSize Screen, const std::string& LogPath);

@@ -39,7 +39,8 @@ QRect Scaled(const QRect& R, int Scale)
 
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
-    const std::string Server = Info.param.Server == TServerKind::X11 ? "X11" : "Wayland";
+    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston"};
+    const std::string Server = Names[int(Info.param.Server)];
     if (Info.param.Scale == 1)
         return Server;
     return Server + (Info.param.ScaledOutput ? "_DoubledOutput" : "_Doubled");
@@ -47,7 +48,8 @@ std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 
 void PrintTo(const TScreen& Screen, std::ostream* Out)
 {
-    *Out << (Screen.Server == TServerKind::X11 ? "Xvfb" : "sway")
+    const char* const Names[] = {"Xvfb", "sway", "Xvfb with openbox", "weston on Xvfb"};
+    *Out << Names[int(Screen.Server)]
          << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
 }
 
@@ -66,9 +68,23 @@ void GameOnScreen::SetUp()
     // Room for the window at its place and for the compositor's decorations, at either scale.
     const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
     const bool ScaledOutput = GetParam().ScaledOutput;
-    FServer = GetParam().Server == TServerKind::X11
-                  ? StartXvfb(Screen, ArtefactPath("server.log"))
-                  : StartSway(Screen, ScaledOutput ? Scale() : 1, ArtefactPath("server.log"));
+    switch (GetParam().Server) {
+    case TServerKind::X11:
+        FServer = StartXvfb(Screen, ArtefactPath("server.log"));
+        break;
+    case TServerKind::Wayland:
+        FServer = StartSway(Screen, ScaledOutput ? Scale() : 1, ArtefactPath("server.log"));
+        break;
+    case TServerKind::X11_Openbox:
+        FServer = StartXvfb(Screen, ArtefactPath("server.log"), true);
+        break;
+    case TServerKind::Weston:
+        FServer = StartWeston(Screen, ArtefactPath("server.log"));
+        break;
+    }
+    ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
+    if (!KeyboardLayout.empty())
+        ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout;
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
 
     std::vector<std::string> Env;
@@ -185,6 +201,11 @@ QImage GameOnScreen::Shot()
     const QImage Image = FServer->Shot(Path);
     EXPECT_FALSE(Image.isNull()) << "no screenshot " << Path;
     return Image.convertToFormat(QImage::Format_RGB32);
+}
+
+void GameOnScreen::KeepShot(const QImage& Shot, const std::string& Suffix) const
+{
+    EXPECT_TRUE(Shot.save(QString::fromStdString(ArtefactPath(Suffix)), "PNG")) << ArtefactPath(Suffix);
 }
 
 QImage GameOnScreen::ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout)

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-enum class TServerKind { X11, Wayland };
+// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb.
+enum class TServerKind { X11, Wayland, X11_Openbox, Weston };
 
 // Where a test runs: the display server, and the scale the game draws at: told by QT_SCALE_FACTOR, or by
 // the compositor for an output of that scale.
@@ -32,7 +33,7 @@ struct TScreen {
     bool ScaledOutput = false;
 };
 
-// "X11", "Wayland", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
+// "X11", "Wayland", "X11_Openbox", "Weston", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 
@@ -61,6 +62,8 @@ protected:
 
     // A screenshot of the whole screen, kept for the developer when the test fails.
     QImage Shot();
+    // Keeps a screenshot in the screenshot directory under the test's name and Suffix, passed or failed.
+    void KeepShot(const QImage& Shot, const std::string& Suffix) const;
     // Takes screenshots until one satisfies Wanted or Timeout has passed; returns the last one.
     QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout);
 
@@ -96,6 +99,13 @@ protected:
     static constexpr QRect ScoreArea{304, 0, 16, 16};
     static constexpr QRect ScoreCaptionAndScore{248, 0, 80, 16};
 
+    // Where the field lies inside the window's client area, if it is on Shot.
+    std::optional<QPoint> LocateField(const QImage& Shot) const;
+
+    // Set by a fixture before SetUp: the keyboard layout the server is to have when the game starts; a server
+    // that cannot switch to it skips the test.
+    std::string KeyboardLayout;
+
     std::string MainWindow;
     // The main window's client area on the screen.
     QRect WindowGeometry;
@@ -103,7 +113,6 @@ protected:
     QPoint Field;
 
 private:
-    std::optional<QPoint> LocateField(const QImage& Shot) const;
     QRgb ScreenPixel(const QImage& Shot, QPoint At) const;
     std::string ArtefactPath(const std::string& Suffix) const;
 

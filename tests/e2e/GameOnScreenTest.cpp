@@ -11,7 +11,8 @@
 using namespace std::chrono_literals;
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, GameOnScreen,
-                         ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1}),
+                         ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1},
+                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1}),
                          ScreenName);
 INSTANTIATE_TEST_SUITE_P(OnScreen, DoubledScreen,
                          ::testing::Values(TScreen{TServerKind::X11, 2}, TScreen{TServerKind::Wayland, 2},

@@ -26,6 +26,8 @@ public:
     std::string Failure() const override { return FFailure; }
     bool PlacesWindows() const override { return false; }
     bool KeyboardComesAndGoes() const override { return true; }
+    // Its floating windows have title bars, but the tests have no pointer to click them with.
+    bool HasTitleBars() const override { return false; }
 
     std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
                                     const std::string& LogPath) override;
@@ -37,12 +39,16 @@ public:
     bool PlugKeyboard() override;
     // The keyboard's layout by its XKB name ("us", the first, or "ru"), changed while it stays plugged in;
     // keys are still typed by their place, so that under "ru" "ctrl+x" is Ctrl and Ч.
-    bool SetLayout(const std::string& XkbLayout);
+    bool SetLayout(const std::string& XkbLayout) override;
 
     bool Focus(const std::string& Window) override;
     std::string FindWindow(const std::string& Name) override;
     std::string WindowName(const std::string& Window) override;
     TWindowPlace WindowPlace(const std::string& Window) override;
+    // Focus raises a floating window, as a click on its title bar would.
+    bool Raise(const std::string& Window) override { return Focus(Window); }
+    bool Maximise(const std::string&, TMaximiseBy) override { return false; }
+    std::optional<bool> OffersMaximise(const std::string&) override { return std::nullopt; }
     QImage Shot(const std::string& Path) override;
 
 private:

@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real game on desktops as players have them: windows stacked under title bars that can be clicked and
+// double-clicked, the keyboard left with a key held, a keyboard with no Latin layout; and how long leaving takes.
+#include "GameOnScreen.h"
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <numbers>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QRgb Green = 0x008000;
+
+// The worm on every kind of desktop the tests know.
+const auto AllDesktops = ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1},
+                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1});
+
+} // namespace
+
+class DesktopScreen : public GameOnScreen {
+protected:
+    // The centre of the field pixels that are worm green on After and were not on Before: where the head has
+    // crawled in between, in field coordinates; nothing when it has not moved.
+    std::optional<QPointF> NewGreen(const QImage& Before, const QImage& After) const
+    {
+        QPointF Sum;
+        int Count = 0;
+        for (int Y = 0; Y < 360; ++Y)
+            for (int X = 0; X < 630; ++X)
+                if (FieldPixel(After, X, Y) == Green && FieldPixel(Before, X, Y) != Green) {
+                    Sum += QPointF(X, Y);
+                    ++Count;
+                }
+        // Less than a step of a worm seven strands thick is no movement.
+        if (Count < 7)
+            return std::nullopt;
+        return Sum / Count;
+    }
+
+    // Three stretches of the head's way, each some 1 s long: a worm that goes straight keeps its heading from
+    // one to the next and gets away from where it was; one that circles turns by the same angle every
+    // stretch and stays near its circle.
+    void ExpectGoesStraight(const std::string& What)
+    {
+        std::vector<QImage> Shots{Shot()};
+        std::vector<QPointF> Heads;
+        for (int Stretch = 0; Stretch < 3; ++Stretch) {
+            std::this_thread::sleep_for(1s);
+            Shots.push_back(Shot());
+            const std::optional<QPointF> Head = NewGreen(Shots[Shots.size() - 2], Shots.back());
+            ASSERT_TRUE(Head) << "the worm did not crawl on in stretch " << Stretch + 1 << " after " << What
+                              << (FindWindow("^zyumbrik$").empty() ? "" : ": it crashed");
+            Heads.push_back(*Head);
+        }
+        const QPointF First = Heads[1] - Heads[0], Second = Heads[2] - Heads[1], Gone = Heads[2] - Heads[0];
+        const double Turn = std::abs(std::remainder(std::atan2(Second.y(), Second.x()) -
+                                                        std::atan2(First.y(), First.x()),
+                                                    2 * std::numbers::pi)) *
+                            180 / std::numbers::pi;
+        const double Way = std::hypot(First.x(), First.y()) + std::hypot(Second.x(), Second.y());
+        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees from one stretch to the next after "
+                            << What << ": an arrow still held";
+        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 0.95 * Way) << "the head's way is not straight after " << What;
+        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 15) << "the head stayed where it was after " << What
+                                                      << ": the worm circles";
+    }
+
+    // The share of the pixels in Area (screen coordinates) that are black on Shot, as the field is where nothing
+    // lies over it; Before: only those that were not black on Before.
+    static double BlackShare(const QImage& Shot, const QRect& Area, const QImage* Before = nullptr)
+    {
+        const QRect Inside = Area.intersected(Shot.rect());
+        if (Inside.isEmpty())
+            return 0;
+        int Black = 0;
+        for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+            for (int X = Inside.left(); X <= Inside.right(); ++X)
+                Black += (Shot.pixel(X, Y) & 0xFFFFFF) == 0 && (!Before || (Before->pixel(X, Y) & 0xFFFFFF) != 0);
+        return double(Black) / (Inside.width() * Inside.height());
+    }
+
+    // A window of the game that is open over the field is raised past by the player clicking the main
+    // window's title bar: it must stay in front of the field, and keep the keyboard.
+    void ExpectInFrontAfterRaisingMainWindow(const std::string& Window, const std::string& What)
+    {
+        const QRect Over = WindowPlace(Window).Client.intersected(QRect(Field, QSize(630, 360)));
+        const QImage Before = Shot();
+        if (Over.isEmpty()) {
+            // Where the server put it, nothing of the field can cover it; the keyboard is still checked.
+            RecordProperty("NotOverTheField", What);
+            ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+            return;
+        }
+        ASSERT_LT(BlackShare(Before, Over), 0.5) << "the " << What << " did not open in front of the field";
+        ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+        std::this_thread::sleep_for(700ms);
+        const QImage After = Shot();
+        // The field, black but for the worm and the apple, over what the window showed.
+        const double Covered = BlackShare(After, Over, &Before);
+        EXPECT_LT(Covered, 0.05) << "the field covers the " << What << " after the player raised the main window: "
+                                 << int(Covered * 100) << " % of its part over the field turned black";
+    }
+};
+
+TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
+{
+    // The other program is there before the game starts, so that the arrow is held only for a moment.
+    const std::string Other = OpenOtherWindow("other-program");
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    Focus(MainWindow);
+    ASSERT_TRUE(WormOnField(NewGame()));
+    // First down into the open field, and straight on once Right is released in the game's own window. Held
+    // for a quarter turn, shorter than a key takes to repeat.
+    KeyDown("Right");
+    std::this_thread::sleep_for(300ms);
+    KeyUp("Right");
+    const auto Down = [this](const QImage& Shot) {
+        const std::set<int> Rows = GreenRows(Shot);
+        return !Rows.empty() && *Rows.rbegin() > 50;
+    };
+    ASSERT_TRUE(Down(ShotWhen(Down, 10s))) << "the worm did not turn downwards";
+    ExpectGoesStraight("Right was released in the game's window");
+
+    KeyDown("Left");
+    Focus(Other);
+    ExpectPaused("leaving the window with Left held");
+    // Released where the game cannot hear it.
+    KeyUp("Left");
+    Focus(MainWindow);
+    Key("F3");
+    ExpectPlaying("F3 after coming back");
+    ExpectGoesStraight("Left was released in another window");
+}
+
+TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
+{
+    ASSERT_TRUE(WormOnField(NewGame()));
+    Key("F4");
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+    ASSERT_FALSE(Question.empty()) << "no stop question";
+    std::this_thread::sleep_for(500ms);
+    ExpectInFrontAfterRaisingMainWindow(Question, "stop question");
+    // Return goes to the question, whose default is Yes: the game stops.
+    Key("Return");
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    QImage Shot = ShotWhen([this](const QImage& Shot) { return FieldAllBlack(Shot); }, 10s);
+    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
+    EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop";
+
+    // The end-of-game message as well: nobody steers, the worm crawls into the right edge.
+    ASSERT_TRUE(WormOnField(NewGame()));
+    const std::string Message = WaitForWindow("^zyumbrik$", 180s);
+    ASSERT_FALSE(Message.empty()) << "no end-of-game message";
+    std::this_thread::sleep_for(500ms);
+    ExpectInFrontAfterRaisingMainWindow(Message, "end-of-game message");
+    Key("Return");
+    EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return";
+}
+
+TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
+{
+    if (!Server().HasTitleBars())
+        GTEST_SKIP() << "no title bar to double-click on this server";
+    if (const std::optional<bool> Offered = Server().OffersMaximise(MainWindow)) {
+        EXPECT_FALSE(*Offered) << "the window manager offers to maximise the window";
+    }
+    const QPoint FieldInWindow = Field - WindowGeometry.topLeft();
+    const QSize Size = WindowGeometry.size();
+    const struct {
+        TDisplayServer::TMaximiseBy By;
+        const char* What;
+        const char* Kept;
+    } Ways[] = {{TDisplayServer::TMaximiseBy::DoubleClick, "a double click on the title bar", "maximised.png"},
+                {TDisplayServer::TMaximiseBy::Button, "a click on the maximise button", "maximise-button.png"}};
+    for (const auto& Way : Ways) {
+        SCOPED_TRACE(Way.What);
+        ASSERT_TRUE(Server().Maximise(MainWindow, Way.By));
+        std::this_thread::sleep_for(1500ms);
+        const QImage Shot = this->Shot();
+        KeepShot(Shot, Way.Kept);
+        ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on " << Way.What;
+        WindowGeometry = WindowPlace(MainWindow).Client;
+        EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width";
+        EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size";
+        const std::optional<QPoint> Found = LocateField(Shot);
+        ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What;
+        EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow) << "the field moved inside the window";
+    }
+}
+
+// How long the game takes to end on Ctrl+X with no game in progress: written down, not judged.
+TEST_P(DesktopScreen, TimeToLeave)
+{
+    const auto Typed = std::chrono::steady_clock::now();
+    Key("ctrl+x");
+    const std::optional<int> Status = WaitForExit(15s);
+    const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Typed);
+    ASSERT_TRUE(Status) << "the game did not end within 15 s of Ctrl+X";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    // One line a run and server, appended, as the servers' tests run side by side.
+    if (std::FILE* Figures = std::fopen(ZYUMBRIK_FIGURES, "a")) {
+        char When[32] = "";
+        const std::time_t Now = std::time(nullptr);
+        std::strftime(When, sizeof When, "%Y-%m-%d %H:%M:%S", std::localtime(&Now));
+        std::fprintf(Figures, "%s time from Ctrl+X (no game) to the end of the process, %s: %lld ms\n", When,
+                     ScreenName({GetParam(), 0}).c_str(), static_cast<long long>(Took.count()));
+        std::fclose(Figures);
+    }
+    RecordProperty("TimeToLeaveMs", std::to_string(Took.count()));
+}
+
+// A desktop whose keyboard has a Russian layout only: the command keys lie where they lie on a Latin one.
+class RussianDesktop : public GameOnScreen {
+protected:
+    RussianDesktop() { KeyboardLayout = "ru"; }
+};
+
+TEST_P(RussianDesktop, CtrlXAsksAndLeaves)
+{
+    ASSERT_TRUE(WormOnField(NewGame()));
+    // The key labelled X and Ч, with Ctrl.
+    Key("ctrl+Cyrillic_che");
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+    ASSERT_FALSE(Question.empty()) << "no exit question on Ctrl and the X key in the Russian layout";
+    Focus(Question);
+    Key("Return");
+    const std::optional<int> Status = WaitForExit(15s);
+    ASSERT_TRUE(Status) << "the game did not end after Yes";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScreen, AllDesktops, ScreenName);
+INSTANTIATE_TEST_SUITE_P(Desktop, RussianDesktop, AllDesktops, ScreenName);
