@@ -33,6 +33,9 @@ public:
     virtual bool KeyboardComesAndGoes() const = 0;
     // Whether windows have title bars a player can click, drawn by a window manager or by the program.
     virtual bool HasTitleBars() const = 0;
+    // Whether a program's owned windows (its questions) stay above their owner when the player raises the
+    // owner: stacking desktops keep them there; bare X11 has nobody to, and sway stacks by focus alone.
+    virtual bool KeepsOwnedWindowsAbove() const = 0;
 
     // Starts a program as a client of this server, with Env ("NAME=VALUE") on top of what the server sets.
     virtual std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,

@@ -28,6 +28,7 @@ public:
     bool KeyboardComesAndGoes() const override { return true; }
     // Its floating windows have title bars, but the tests have no pointer to click them with.
     bool HasTitleBars() const override { return false; }
+    bool KeepsOwnedWindowsAbove() const override { return false; }
 
     std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
                                     const std::string& LogPath) override;

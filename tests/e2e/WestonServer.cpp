@@ -36,6 +36,7 @@ public:
     bool PlacesWindows() const override { return false; }
     bool KeyboardComesAndGoes() const override { return false; }
     bool HasTitleBars() const override { return true; }
+    bool KeepsOwnedWindowsAbove() const override { return true; }
 
     std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
                                     const std::string& LogPath) override;

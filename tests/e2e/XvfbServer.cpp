@@ -22,6 +22,7 @@ public:
     bool PlacesWindows() const override { return true; }
     bool KeyboardComesAndGoes() const override { return false; }
     bool HasTitleBars() const override { return FWindowManager; }
+    bool KeepsOwnedWindowsAbove() const override { return FWindowManager; }
 
     std::unique_ptr<TProcess> Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
                                     const std::string& LogPath) override
