@@ -3,11 +3,6 @@
 // The worm: its start geometry, the worked first steps, and what a step reports.
 #include "WorldFixture.h"
 
-
-namespace {
-
-} // namespace
-
 using WormTest = WorldTest;
 
 TEST_F(WormTest, StartGeometryOfTheDefaultWorm)
@@ -35,6 +30,7 @@ TEST_F(WormTest, FirstStepOfTheWorkedExample)
         long double X, Y, Heading;
         Point Points[7];
     };
+    // clang-format off
     const Case Cases[] = {
         {tnNone, 66.0L, 42.0L, 0,
          {{65.0L, 39.0L, 65, 39}, {66.0L, 40.0L, 66, 40}, {66.0L, 41.0L, 66, 41}, {66.0L, 42.0L, 66, 42},
@@ -48,6 +44,7 @@ TEST_F(WormTest, FirstStepOfTheWorkedExample)
           {65.8119L, 41.9688L, 65, 41}, {65.8888L, 42.9658L, 65, 42}, {65.9656L, 43.9628L, 65, 43},
           {65.0455L, 45.0367L, 65, 45}}},
     };
+    // clang-format on
     for (const Case& C : Cases) {
         SCOPED_TRACE(int(C.Turn));
         TheGame.Stop();
