@@ -128,7 +128,8 @@ void TPaintBox::showEvent(QShowEvent* Event)
 
 bool TPaintBox::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched && window()->windowHandle()->isExposed()) {
+    if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched &&
+        window()->windowHandle()->isExposed()) {
         if (OnPaint)
             OnPaint();
         // The whole box is painted afresh, whatever was dirty with it, and out of the presentations' pace.

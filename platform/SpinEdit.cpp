@@ -133,19 +133,12 @@ bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::KeyPress) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
         switch (Key->key()) {
-        case Qt::Key_Up:
-            UpClick();
-            return true;
-        case Qt::Key_Down:
-            DownClick();
-            return true;
+        case Qt::Key_Up: UpClick(); return true;
+        case Qt::Key_Down: DownClick(); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            Refuse();
-            return true;
-        default:
-            break;
+        case Qt::Key_Escape: Refuse(); return true;
+        default: break;
         }
         // With Ctrl or Alt held a key is a command (paste, select all), not a character.
         if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

@@ -49,8 +49,8 @@ std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 void PrintTo(const TScreen& Screen, std::ostream* Out)
 {
     const char* const Names[] = {"Xvfb", "sway", "Xvfb with openbox", "weston on Xvfb"};
-    *Out << Names[int(Screen.Server)]
-         << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
+    *Out << Names[int(Screen.Server)] << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=")
+         << Screen.Scale;
 }
 
 void GameOnScreen::SetUp()
@@ -69,18 +69,12 @@ void GameOnScreen::SetUp()
     const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
     const bool ScaledOutput = GetParam().ScaledOutput;
     switch (GetParam().Server) {
-    case TServerKind::X11:
-        FServer = StartXvfb(Screen, ArtefactPath("server.log"));
-        break;
+    case TServerKind::X11: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
     case TServerKind::Wayland:
         FServer = StartSway(Screen, ScaledOutput ? Scale() : 1, ArtefactPath("server.log"));
         break;
-    case TServerKind::X11_Openbox:
-        FServer = StartXvfb(Screen, ArtefactPath("server.log"), true);
-        break;
-    case TServerKind::Weston:
-        FServer = StartWeston(Screen, ArtefactPath("server.log"));
-        break;
+    case TServerKind::X11_Openbox: FServer = StartXvfb(Screen, ArtefactPath("server.log"), true); break;
+    case TServerKind::Weston: FServer = StartWeston(Screen, ArtefactPath("server.log")); break;
     }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
     if (!KeyboardLayout.empty())
@@ -350,8 +344,7 @@ void GameOnScreen::ExpectNewGameOnScreen()
     Key("F2");
     // The worm moves on, so the shot is taken as soon as the new game is on the screen.
     const QImage Shot = ShotWhen(
-        [&](const QImage& Shot) { return ScoreShown(Shot) && WormOnField(Shot) && AppleMismatches(Shot) == 0; },
-        15s);
+        [&](const QImage& Shot) { return ScoreShown(Shot) && WormOnField(Shot) && AppleMismatches(Shot) == 0; }, 15s);
 
     EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
     EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";
@@ -379,8 +372,8 @@ void GameOnScreen::ExpectNewGameOnScreen()
 
     EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): "
                                         << FirstMismatch;
-    for (const QPoint Corner : {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(),
-                                FirstApple.bottomRight()})
+    for (const QPoint Corner :
+         {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(), FirstApple.bottomRight()})
         EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y();
     // Nothing is drawn around the picture.
     const QRect Around = FirstApple.adjusted(-1, -1, 1, 1);

@@ -50,7 +50,8 @@ struct TFigures {
 class TSoak : public TMessagePump {
 public:
     // The game loop's countdown is the soak's own while it lives: the pace does not matter here, the count does.
-    TSoak(uint64_t Seed, uint64_t Steps, int& Argc, char** Argv) : FRandom(Seed), FTarget(Steps), FArgc(Argc), FArgv(Argv)
+    TSoak(uint64_t Seed, uint64_t Steps, int& Argc, char** Argv)
+        : FRandom(Seed), FTarget(Steps), FArgc(Argc), FArgv(Argv)
     {
         PassCountDown = [this](uint32_t From) { BeforeStep(From); };
     }

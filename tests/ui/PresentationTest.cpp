@@ -228,8 +228,8 @@ TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
         SCOPED_TRACE("pass " + std::to_string(Passes));
         EXPECT_TRUE(Covers(PresentedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
                                                          << ", presented " << testing::PrintToString(PresentedThisPass);
-        EXPECT_TRUE(Covers(PaintedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
-                                                       << ", painted " << testing::PrintToString(PaintedThisPass);
+        EXPECT_TRUE(Covers(PaintedThisPass, Expected))
+            << "drawn " << testing::PrintToString(Expected) << ", painted " << testing::PrintToString(PaintedThisPass);
         ++Checked;
     };
     AtStrandPump = CheckLastPassEnd;

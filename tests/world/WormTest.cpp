@@ -220,7 +220,8 @@ TEST_F(WormTest, PoisoningThresholds)
         uint16_t Width, Length;
         TStepResult First;
     };
-    for (const Case& C : {Case{15, 10, srPoisoned}, Case{15, 22, srMoved}, Case{7, 10, srMoved}, Case{1, 10, srMoved}}) {
+    for (const Case& C :
+         {Case{15, 10, srPoisoned}, Case{15, 22, srMoved}, Case{7, 10, srMoved}, Case{1, 10, srMoved}}) {
         SCOPED_TRACE(C.Width);
         TheGame.Stop();
         Wdt = C.Width;
