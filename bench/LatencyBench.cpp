@@ -72,9 +72,9 @@ public:
         Form.installEventFilter(this);
         // An end-of-game message would stop the run: closed at once and noted.
         connect(&FAnswerer, &QTimer::timeout, this, [this] {
-            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* Message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 EndedEarly = true;
-                Box->accept();
+                Message->accept();
             }
         });
         FAnswerer.start(50);

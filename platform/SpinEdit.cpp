@@ -99,12 +99,12 @@ void TSpinEdit::ApplyRange()
 void TSpinEdit::UpClick()
 {
     // Added wide, so that a typed number near the limits of int cannot overflow.
-    setValue(int(std::clamp<long long>(Value() + (long long)FIncrement, FMinValue, FMaxValue)));
+    setValue(int(std::clamp<long long>(Value() + static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
 }
 
 void TSpinEdit::DownClick()
 {
-    setValue(int(std::clamp<long long>(Value() - (long long)FIncrement, FMinValue, FMaxValue)));
+    setValue(int(std::clamp<long long>(Value() - static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
 }
 
 bool TSpinEdit::IsValidText(const QString& Text) const

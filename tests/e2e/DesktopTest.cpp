@@ -157,7 +157,7 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     // Return goes to the question, whose default is Yes: the game stops.
     Key("Return");
     ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return FieldAllBlack(Shot); }, 10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop";
 

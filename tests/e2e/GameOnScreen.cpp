@@ -77,8 +77,9 @@ void GameOnScreen::SetUp()
     case TServerKind::Weston: FServer = StartWeston(Screen, ArtefactPath("server.log")); break;
     }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
-    if (!KeyboardLayout.empty())
+    if (!KeyboardLayout.empty()) {
         ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout;
+    }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
 
     std::vector<std::string> Env;
@@ -285,14 +286,14 @@ QImage GameOnScreen::NewGame()
 
 void GameOnScreen::ExpectPaused(const std::string& What)
 {
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return PauseShown(Shot); }, 10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return PauseShown(Taken); }, 10s);
     EXPECT_TRUE(PauseShown(Shot)) << "no pause notice after " << What;
     // The step under way when the pause came completes; after it the field stands still.
     QImage Before = Shot;
     Shot = ShotWhen(
-        [&](const QImage& Shot) {
-            const bool Still = FieldsEqual(Before, Shot);
-            Before = Shot;
+        [&](const QImage& Taken) {
+            const bool Still = FieldsEqual(Before, Taken);
+            Before = Taken;
             return Still;
         },
         10s);
@@ -307,7 +308,7 @@ void GameOnScreen::ExpectPaused(const std::string& What)
 void GameOnScreen::ExpectPlaying(const std::string& What)
 {
     const QImage Before = Shot();
-    const QImage Shot = ShotWhen([&](const QImage& Shot) { return !FieldsEqual(Before, Shot); }, 10s);
+    const QImage Shot = ShotWhen([&](const QImage& Taken) { return !FieldsEqual(Before, Taken); }, 10s);
     EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stands still after " << What;
     EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What;
     EXPECT_TRUE(ScoreShown(Shot)) << What;
@@ -344,7 +345,8 @@ void GameOnScreen::ExpectNewGameOnScreen()
     Key("F2");
     // The worm moves on, so the shot is taken as soon as the new game is on the screen.
     const QImage Shot = ShotWhen(
-        [&](const QImage& Shot) { return ScoreShown(Shot) && WormOnField(Shot) && AppleMismatches(Shot) == 0; }, 15s);
+        [&](const QImage& Taken) { return ScoreShown(Taken) && WormOnField(Taken) && AppleMismatches(Taken) == 0; },
+        15s);
 
     EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
     EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";

@@ -113,9 +113,9 @@ private:
     void OneGame()
     {
         ++Figures.Games;
-        Wdt = Pick(1, 15);
-        Len = Pick(10, 100);
-        Speed = Pick(1, 39);
+        Wdt = uint16_t(Pick(1, 15));
+        Len = uint16_t(Pick(10, 100));
+        Speed = uint16_t(Pick(1, 39));
         FGameSteps = 0;
         FWorm = nullptr;
         FApple = nullptr;
@@ -278,9 +278,9 @@ TEST(Soak, RandomPlayKeepsTheInvariants)
     char Line[256];
     std::snprintf(Line, sizeof Line,
                   "soak: seed %llu, %llu runs, %llu games, %llu steps, %llu commands, %llu field checks, %.1f s\n",
-                  (unsigned long long)Seed, (unsigned long long)F.Runs, (unsigned long long)F.Games,
-                  (unsigned long long)F.Steps, (unsigned long long)F.Commands, (unsigned long long)F.FieldChecks,
-                  Seconds);
+                  static_cast<unsigned long long>(Seed), static_cast<unsigned long long>(F.Runs),
+                  static_cast<unsigned long long>(F.Games), static_cast<unsigned long long>(F.Steps),
+                  static_cast<unsigned long long>(F.Commands), static_cast<unsigned long long>(F.FieldChecks), Seconds);
     std::fputs(Line, stdout);
     // Also beside the test, where CTest, which shows the output of failing tests only, leaves it.
     if (std::FILE* Report = std::fopen("soak-figures.txt", "w")) {

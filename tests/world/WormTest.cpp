@@ -85,7 +85,7 @@ TEST_F(WormTest, ThinAndEvenWorms)
     EXPECT_EQ(Worm().Y, 39.5L);
     for (size_t I : {0, 1}) {
         EXPECT_NEAR(double(Worm().StrandPoint(I).first), 64.0, 1e-15);
-        EXPECT_NEAR(double(Worm().StrandPoint(I).second), 39.0 + I, 1e-15);
+        EXPECT_NEAR(double(Worm().StrandPoint(I).second), 39.0 + double(I), 1e-15);
     }
 }
 
