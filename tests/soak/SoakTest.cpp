@@ -177,7 +177,7 @@ private:
             for (int Y = 0; Y < FieldHeight; ++Y)
                 for (int X = 0; X < FieldWidth; ++X) {
                     const bool Green = Canvas.Pixels(X, Y) == clGreen;
-                    const bool Is = Stored[size_t(Y) * FieldWidth + X];
+                    const bool Is = Stored[size_t(Y) * FieldWidth + size_t(X)];
                     ASSERT_TRUE(Exactly ? Green == Is : !Green || Is)
                         << "pixel " << X << "," << Y << (Exactly ? " after a repaint" : " as stepped");
                 }

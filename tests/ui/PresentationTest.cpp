@@ -177,7 +177,8 @@ protected:
         TRect R;
         for (int Y = 0; Y < WholeBox.Bottom; ++Y)
             for (int X = 0; X < WholeBox.Right; ++X)
-                if (Before[size_t(Y) * WholeBox.Right + X] != After[size_t(Y) * WholeBox.Right + X])
+                if (Before[size_t(Y) * size_t(WholeBox.Right) + size_t(X)] !=
+                    After[size_t(Y) * size_t(WholeBox.Right) + size_t(X)])
                     R = Union(R, {X, Y, X + 1, Y + 1});
         return R;
     }

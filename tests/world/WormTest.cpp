@@ -83,7 +83,7 @@ TEST_F(WormTest, ThinAndEvenWorms)
     Wdt = 2;
     StartGame();
     EXPECT_EQ(Worm().Y, 39.5L);
-    for (size_t I : {0, 1}) {
+    for (const size_t I : {0u, 1u}) {
         EXPECT_NEAR(double(Worm().StrandPoint(I).first), 64.0, 1e-15);
         EXPECT_NEAR(double(Worm().StrandPoint(I).second), 39.0 + double(I), 1e-15);
     }
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(StepResultTest, NetCountIsCappedAtOne)
 {
-    for (size_t I : {1, 2, 3})
+    for (const size_t I : {1u, 2u, 3u})
         Put(I, AppleRed);
     const uint32_t Points = StrandPoints();
     EXPECT_EQ(Worm().Step(), srMoved);
