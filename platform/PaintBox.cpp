@@ -105,7 +105,7 @@ void TPaintBox::paintEvent(QPaintEvent* Event)
 {
     // The canvas lies in memory as R, G, B, 255: it is shown as it is, without conversion.
     const QImage Image(reinterpret_cast<const uchar*>(FCanvas.Bits()), FCanvas.Width(), FCanvas.Height(),
-                       FCanvas.Width() * int(sizeof(TColor)), QImage::Format_RGBX8888);
+                       qsizetype(FCanvas.Width()) * qsizetype(sizeof(TColor)), QImage::Format_RGBX8888);
     QPainter Painter(this);
     Painter.drawImage(Event->rect(), Image, Event->rect());
     if (OnPainted) {

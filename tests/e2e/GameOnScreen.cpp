@@ -40,7 +40,7 @@ QRect Scaled(const QRect& R, int Scale)
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
     const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston"};
-    const std::string Server = Names[int(Info.param.Server)];
+    std::string Server = Names[int(Info.param.Server)];
     if (Info.param.Scale == 1)
         return Server;
     return Server + (Info.param.ScaledOutput ? "_DoubledOutput" : "_Doubled");

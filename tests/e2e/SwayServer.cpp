@@ -198,7 +198,7 @@ void TSwayServer::EachWindow(const std::function<bool(const QJsonObject&)>& Visi
         if (Node.contains("pid") && Visit(Node))
             return true;
         for (const char* Children : {"nodes", "floating_nodes"})
-            for (const QJsonValue& Child : Node[Children].toArray())
+            for (const auto& Child : Node[Children].toArray())
                 if (Walk(Child.toObject()))
                     return true;
         return false;

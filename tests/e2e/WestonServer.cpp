@@ -296,7 +296,7 @@ QImage TWestonServer::Shot(const std::string& Path)
     const QImage Screen = FX.Shot(Path);
     if (Screen.isNull())
         return {};
-    const QImage Output = Screen.copy(QRect(FOrigin, FScreen));
+    QImage Output = Screen.copy(QRect(FOrigin, FScreen));
     Output.save(QString::fromStdString(Path), "PNG");
     return Output;
 }

@@ -184,7 +184,7 @@ protected:
     }
 
     // Answers the open message box with Answer once Ready says so, or two seconds after it opened anyway.
-    void AnswerWhen(std::function<bool()> Ready, QMessageBox::StandardButton Answer, bool& WasReady)
+    void AnswerWhen(const std::function<bool()>& Ready, QMessageBox::StandardButton Answer, bool& WasReady)
     {
         auto* Poll = new QTimer(Form.get());
         // Counted from the box's opening, however long a busy machine takes to get there.

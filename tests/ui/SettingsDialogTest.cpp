@@ -363,15 +363,15 @@ TEST_F(SettingsDialogTest, ThicknessStepsThroughItsRange)
 TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
 {
     const QString Fraction = QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5");
-    auto Typed = [](QString Text) { return [Text](TSpinEdit* Field) { TypeOver(Field, Text); }; };
-    auto Keys = [](std::vector<Qt::Key> Codes) {
+    auto Typed = [](const QString& Text) { return [Text](TSpinEdit* Field) { TypeOver(Field, Text); }; };
+    auto Keys = [](const std::vector<Qt::Key>& Codes) {
         return [Codes](TSpinEdit* Field) {
             Click(Field->Edit());
             for (Qt::Key K : Codes)
                 Key(K);
         };
     };
-    auto Pasted = [](QString Text) {
+    auto Pasted = [](const QString& Text) {
         return [Text](TSpinEdit* Field) {
             QApplication::clipboard()->setText(Text);
             SelectAllIn(Field);

@@ -90,7 +90,7 @@ TEST(Canvas, StretchDrawIsOpaqueNearestNeighbour)
 
 TEST(Canvas, ReducesSixtyOneToEveryApple)
 {
-    std::vector<TColor> Source(61 * 61);
+    std::vector<TColor> Source(size_t(61) * 61);
     for (size_t I = 0; I < Source.size(); ++I)
         Source[I] = TColor(I + 1);
     const TBitmap Picture(61, 61, Source);

@@ -178,7 +178,7 @@ protected:
         }
     }
 
-    TBitmap Solid{61, 61, std::vector<TColor>(61 * 61, AppleRed)};
+    TBitmap Solid{61, 61, std::vector<TColor>(size_t(61) * 61, AppleRed)};
 };
 
 TEST_P(LongestWormTest, EveryStepKeepsTheFieldAndThePointsAlike)
