@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -72,9 +73,9 @@ public:
         Form.installEventFilter(this);
         // An end-of-game message would stop the run: closed at once and noted.
         connect(&FAnswerer, &QTimer::timeout, this, [this] {
-            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* Message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 EndedEarly = true;
-                Box->accept();
+                Message->accept();
             }
         });
         FAnswerer.start(50);
@@ -168,7 +169,7 @@ double Percentile(const std::vector<double>& Sorted, double P)
 {
     if (Sorted.empty())
         return 0;
-    const size_t Rank = size_t(P * double(Sorted.size() - 1) + 0.5);
+    const size_t Rank = size_t(std::lround(P * double(Sorted.size() - 1)));
     return Sorted[std::min(Rank, Sorted.size() - 1)];
 }
 

@@ -42,8 +42,8 @@ public:
     }
     bool PlayBell()
     {
-        return FContext && ca_context_play(FContext, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                                           "Зюмбрик", nullptr) == CA_SUCCESS;
+        return FContext && ca_context_play(FContext, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Зюмбрик",
+                                           nullptr) == CA_SUCCESS;
     }
 
 private:

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 TCanvas::TCanvas(int Width, int Height, TColor Background)
-    : FWidth(Width), FHeight(Height), FBackground(Background), FBits(size_t(Width) * size_t(Height), Background ^ Opaque)
-{
-}
+    : FWidth(Width), FHeight(Height), FBackground(Background),
+      FBits(size_t(Width) * size_t(Height), Background ^ Opaque)
+{}
 
 void TCanvas::SetPixel(int X, int Y, TColor Color)
 {

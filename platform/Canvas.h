@@ -43,10 +43,7 @@ public:
 
     // Pixels(X, Y) reads a pixel; Pixels(X, Y) = Color writes one. Outside the surface a read gives
     // the background and a write does nothing.
-    TColor Pixels(int X, int Y) const
-    {
-        return Inside(X, Y) ? FBits[Offset(X, Y)] ^ Opaque : FBackground;
-    }
+    TColor Pixels(int X, int Y) const { return Inside(X, Y) ? FBits[Offset(X, Y)] ^ Opaque : FBackground; }
     TPixelRef Pixels(int X, int Y) { return TPixelRef(*this, X, Y); }
 
     // Outline in the pen, interior in the brush; Right and Bottom are exclusive.

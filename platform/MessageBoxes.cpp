@@ -30,8 +30,8 @@ public:
         const int TitleWidth = QFontMetrics(TitleFont).horizontalAdvance(Caption) + TitleBarButtonsRoom;
         // The box sizes itself to its layout when shown, so the room goes into the layout.
         if (auto* Grid = qobject_cast<QGridLayout*>(layout()))
-            Grid->addItem(new QSpacerItem(TitleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), Grid->rowCount(),
-                          0, 1, Grid->columnCount());
+            Grid->addItem(new QSpacerItem(TitleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), Grid->rowCount(), 0,
+                          1, Grid->columnCount());
     }
 
 protected:

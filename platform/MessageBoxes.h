@@ -12,8 +12,7 @@
 // stays above that window and keeps the keyboard until answered; centred on the screen where the window
 // system lets a program place its windows. Returns the button that closed it.
 QMessageBox::StandardButton RunMessageBox(const QString& Caption, const QString& Text,
-                                          QMessageBox::StandardButtons Buttons,
-                                          Qt::TextFormat Format = Qt::PlainText);
+                                          QMessageBox::StandardButtons Buttons, Qt::TextFormat Format = Qt::PlainText);
 
 // Modal, the text and one OK button, no icon, the application's title as caption.
 void ShowMessage(const std::string& Text);

@@ -105,7 +105,7 @@ void TPaintBox::paintEvent(QPaintEvent* Event)
 {
     // The canvas lies in memory as R, G, B, 255: it is shown as it is, without conversion.
     const QImage Image(reinterpret_cast<const uchar*>(FCanvas.Bits()), FCanvas.Width(), FCanvas.Height(),
-                       FCanvas.Width() * int(sizeof(TColor)), QImage::Format_RGBX8888);
+                       qsizetype(FCanvas.Width()) * qsizetype(sizeof(TColor)), QImage::Format_RGBX8888);
     QPainter Painter(this);
     Painter.drawImage(Event->rect(), Image, Event->rect());
     if (OnPainted) {
@@ -128,7 +128,8 @@ void TPaintBox::showEvent(QShowEvent* Event)
 
 bool TPaintBox::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched && window()->windowHandle()->isExposed()) {
+    if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched &&
+        window()->windowHandle()->isExposed()) {
         if (OnPaint)
             OnPaint();
         // The whole box is painted afresh, whatever was dirty with it, and out of the presentations' pace.

@@ -99,12 +99,12 @@ void TSpinEdit::ApplyRange()
 void TSpinEdit::UpClick()
 {
     // Added wide, so that a typed number near the limits of int cannot overflow.
-    setValue(int(std::clamp<long long>(Value() + (long long)FIncrement, FMinValue, FMaxValue)));
+    setValue(int(std::clamp<long long>(Value() + static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
 }
 
 void TSpinEdit::DownClick()
 {
-    setValue(int(std::clamp<long long>(Value() - (long long)FIncrement, FMinValue, FMaxValue)));
+    setValue(int(std::clamp<long long>(Value() - static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
 }
 
 bool TSpinEdit::IsValidText(const QString& Text) const
@@ -133,19 +133,12 @@ bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::KeyPress) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
         switch (Key->key()) {
-        case Qt::Key_Up:
-            UpClick();
-            return true;
-        case Qt::Key_Down:
-            DownClick();
-            return true;
+        case Qt::Key_Up: UpClick(); return true;
+        case Qt::Key_Down: DownClick(); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            Refuse();
-            return true;
-        default:
-            break;
+        case Qt::Key_Escape: Refuse(); return true;
+        default: break;
         }
         // With Ctrl or Alt held a key is a command (paste, select all), not a character.
         if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

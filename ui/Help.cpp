@@ -43,6 +43,8 @@ void ShowHowToConfigure()
 void ShowAbout()
 {
     ShowText("О...",
-             "<p><b>Зюмбрик</b></p><p>Версия " ZYUMBRIK_VERSION "</p>"
+             "<p><b>Зюмбрик</b></p>"
+             "<p>Версия " ZYUMBRIK_VERSION
+             "</p>"
              "<p>Аркада про червяка, яблоки и гниль.</p>");
 }

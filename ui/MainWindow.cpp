@@ -173,20 +173,11 @@ void TMForm::miGnewClick(QObject*)
 void TMForm::ActOnStep(uint8_t Result)
 {
     switch (Result) {
-    case srAppleDone:
-        Game->Apple->Eaten();
-        break;
-    case srCrashed:
-        EndGame("Червяк разбился(Amen...)", 1);
-        break;
-    case srFull:
-        EndGame("Ты достиг максимальной длины.Ура!", 2);
-        break;
-    case srPoisoned:
-        EndGame("Червяк погиб от отравления!", 1);
-        break;
-    default:
-        break;
+    case srAppleDone: Game->Apple->Eaten(); break;
+    case srCrashed: EndGame("Червяк разбился(Amen...)", 1); break;
+    case srFull: EndGame("Ты достиг максимальной длины.Ура!", 2); break;
+    case srPoisoned: EndGame("Червяк погиб от отравления!", 1); break;
+    default: break;
     }
 }
 

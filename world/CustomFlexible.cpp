@@ -9,8 +9,7 @@
 
 TCustomFlexible::TCustomFlexible(uint8_t Index, uint16_t Head, uint16_t Capacity)
     : Index(Index), Xs(size_t(Capacity) + 2), Ys(size_t(Capacity) + 2), Head(Head)
-{
-}
+{}
 
 void TCustomFlexible::Draw(TColor Color) const
 {

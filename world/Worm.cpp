@@ -96,7 +96,8 @@ TStepResult TWorm::Step()
     Length = uint16_t(Length + Net);
     if (Length < (3 * Wdt) / 2)
         return srPoisoned;
-    const bool Swallowing = std::any_of(Strands.begin(), Strands.end(), [](const auto& S) { return S->Swallowed != 0; });
+    const bool Swallowing =
+        std::any_of(Strands.begin(), Strands.end(), [](const auto& S) { return S->Swallowed != 0; });
     if (Game->Apple->Bitten == 1 && !Swallowing)
         return srAppleDone;
     return srMoved;

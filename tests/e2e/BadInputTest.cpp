@@ -26,7 +26,7 @@ TEST_P(GameOnScreen, NewTypedDuringAGameStartsNoSecondLoop)
     Key("Return");
     ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on Yes";
     Focus(MainWindow);
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return FieldAllBlack(Shot); }, 10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
     std::this_thread::sleep_for(500ms);
     Shot = this->Shot();

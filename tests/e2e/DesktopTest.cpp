@@ -60,16 +60,16 @@ protected:
             Heads.push_back(*Head);
         }
         const QPointF First = Heads[1] - Heads[0], Second = Heads[2] - Heads[1], Gone = Heads[2] - Heads[0];
-        const double Turn = std::abs(std::remainder(std::atan2(Second.y(), Second.x()) -
-                                                        std::atan2(First.y(), First.x()),
-                                                    2 * std::numbers::pi)) *
-                            180 / std::numbers::pi;
+        const double Turn =
+            std::abs(std::remainder(std::atan2(Second.y(), Second.x()) - std::atan2(First.y(), First.x()),
+                                    2 * std::numbers::pi)) *
+            180 / std::numbers::pi;
         const double Way = std::hypot(First.x(), First.y()) + std::hypot(Second.x(), Second.y());
-        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees from one stretch to the next after "
-                            << What << ": an arrow still held";
+        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees from one stretch to the next after " << What
+                            << ": an arrow still held";
         EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 0.95 * Way) << "the head's way is not straight after " << What;
-        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 15) << "the head stayed where it was after " << What
-                                                      << ": the worm circles";
+        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 15)
+            << "the head stayed where it was after " << What << ": the worm circles";
     }
 
     // The share of the pixels in Area (screen coordinates) that are black on Shot, as the field is where nothing
@@ -104,8 +104,9 @@ protected:
         const QImage After = Shot();
         // The field, black but for the worm and the apple, over what the window showed.
         const double Covered = BlackShare(After, Over, &Before);
-        EXPECT_LT(Covered, 0.05) << "the field covers the " << What << " after the player raised the main window: "
-                                 << int(Covered * 100) << " % of its part over the field turned black";
+        EXPECT_LT(Covered, 0.05) << "the field covers the " << What
+                                 << " after the player raised the main window: " << int(Covered * 100)
+                                 << " % of its part over the field turned black";
     }
 };
 
@@ -156,7 +157,7 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     // Return goes to the question, whose default is Yes: the game stops.
     Key("Return");
     ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return FieldAllBlack(Shot); }, 10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop";
 

@@ -40,7 +40,7 @@ QRect Scaled(const QRect& R, int Scale)
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
     const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston"};
-    const std::string Server = Names[int(Info.param.Server)];
+    std::string Server = Names[int(Info.param.Server)];
     if (Info.param.Scale == 1)
         return Server;
     return Server + (Info.param.ScaledOutput ? "_DoubledOutput" : "_Doubled");
@@ -49,8 +49,8 @@ std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 void PrintTo(const TScreen& Screen, std::ostream* Out)
 {
     const char* const Names[] = {"Xvfb", "sway", "Xvfb with openbox", "weston on Xvfb"};
-    *Out << Names[int(Screen.Server)]
-         << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
+    *Out << Names[int(Screen.Server)] << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=")
+         << Screen.Scale;
 }
 
 void GameOnScreen::SetUp()
@@ -69,22 +69,17 @@ void GameOnScreen::SetUp()
     const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
     const bool ScaledOutput = GetParam().ScaledOutput;
     switch (GetParam().Server) {
-    case TServerKind::X11:
-        FServer = StartXvfb(Screen, ArtefactPath("server.log"));
-        break;
+    case TServerKind::X11: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
     case TServerKind::Wayland:
         FServer = StartSway(Screen, ScaledOutput ? Scale() : 1, ArtefactPath("server.log"));
         break;
-    case TServerKind::X11_Openbox:
-        FServer = StartXvfb(Screen, ArtefactPath("server.log"), true);
-        break;
-    case TServerKind::Weston:
-        FServer = StartWeston(Screen, ArtefactPath("server.log"));
-        break;
+    case TServerKind::X11_Openbox: FServer = StartXvfb(Screen, ArtefactPath("server.log"), true); break;
+    case TServerKind::Weston: FServer = StartWeston(Screen, ArtefactPath("server.log")); break;
     }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
-    if (!KeyboardLayout.empty())
+    if (!KeyboardLayout.empty()) {
         ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout;
+    }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
 
     std::vector<std::string> Env;
@@ -291,14 +286,14 @@ QImage GameOnScreen::NewGame()
 
 void GameOnScreen::ExpectPaused(const std::string& What)
 {
-    QImage Shot = ShotWhen([this](const QImage& Shot) { return PauseShown(Shot); }, 10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return PauseShown(Taken); }, 10s);
     EXPECT_TRUE(PauseShown(Shot)) << "no pause notice after " << What;
     // The step under way when the pause came completes; after it the field stands still.
     QImage Before = Shot;
     Shot = ShotWhen(
-        [&](const QImage& Shot) {
-            const bool Still = FieldsEqual(Before, Shot);
-            Before = Shot;
+        [&](const QImage& Taken) {
+            const bool Still = FieldsEqual(Before, Taken);
+            Before = Taken;
             return Still;
         },
         10s);
@@ -313,7 +308,7 @@ void GameOnScreen::ExpectPaused(const std::string& What)
 void GameOnScreen::ExpectPlaying(const std::string& What)
 {
     const QImage Before = Shot();
-    const QImage Shot = ShotWhen([&](const QImage& Shot) { return !FieldsEqual(Before, Shot); }, 10s);
+    const QImage Shot = ShotWhen([&](const QImage& Taken) { return !FieldsEqual(Before, Taken); }, 10s);
     EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stands still after " << What;
     EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What;
     EXPECT_TRUE(ScoreShown(Shot)) << What;
@@ -350,7 +345,7 @@ void GameOnScreen::ExpectNewGameOnScreen()
     Key("F2");
     // The worm moves on, so the shot is taken as soon as the new game is on the screen.
     const QImage Shot = ShotWhen(
-        [&](const QImage& Shot) { return ScoreShown(Shot) && WormOnField(Shot) && AppleMismatches(Shot) == 0; },
+        [&](const QImage& Taken) { return ScoreShown(Taken) && WormOnField(Taken) && AppleMismatches(Taken) == 0; },
         15s);
 
     EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
@@ -379,8 +374,8 @@ void GameOnScreen::ExpectNewGameOnScreen()
 
     EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): "
                                         << FirstMismatch;
-    for (const QPoint Corner : {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(),
-                                FirstApple.bottomRight()})
+    for (const QPoint Corner :
+         {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(), FirstApple.bottomRight()})
         EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y();
     // Nothing is drawn around the picture.
     const QRect Around = FirstApple.adjusted(-1, -1, 1, 1);

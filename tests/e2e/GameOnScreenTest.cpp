@@ -89,7 +89,7 @@ TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
     Key("Return");
     ASSERT_TRUE(WaitUntilGone("zyumbrik", 15s)) << "the message did not close on Return";
     Focus(MainWindow);
-    Shot = ShotWhen([this](const QImage& Shot) { return FieldAllBlack(Shot); }, 10s);
+    Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot));
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
 

@@ -52,8 +52,7 @@ std::vector<std::string> EnvironmentFor(const TChildSetup& Setup)
 void BecomeChild(pid_t Parent, int Out, int Err, const TChildSetup& Setup)
 {
     if (Setup.Account) {
-        if (setgroups(0, nullptr) != 0 ||
-            setresgid(Setup.Account->Gid, Setup.Account->Gid, Setup.Account->Gid) != 0 ||
+        if (setgroups(0, nullptr) != 0 || setresgid(Setup.Account->Gid, Setup.Account->Gid, Setup.Account->Gid) != 0 ||
             setresuid(Setup.Account->Uid, Setup.Account->Uid, Setup.Account->Uid) != 0)
             _exit(126);
     }

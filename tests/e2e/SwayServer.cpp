@@ -53,9 +53,15 @@ TSwayServer::TSwayServer(QSize Screen, int OutputScale, const std::string& LogPa
                                    << " scale " << OutputScale << "\nxwayland disable\n";
 
     TChildSetup Setup = Clients();
-    Setup.Env = {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
-                 "XDG_RUNTIME_DIR=" + FDir.string(), "HOME=" + FDir.string(), "DISPLAY", "WAYLAND_DISPLAY",
-                 "SWAYSOCK", "I3SOCK"};
+    Setup.Env = {"WLR_BACKENDS=headless",
+                 "WLR_LIBINPUT_NO_DEVICES=1",
+                 "WLR_RENDERER=pixman",
+                 "XDG_RUNTIME_DIR=" + FDir.string(),
+                 "HOME=" + FDir.string(),
+                 "DISPLAY",
+                 "WAYLAND_DISPLAY",
+                 "SWAYSOCK",
+                 "I3SOCK"};
     FSway = std::make_unique<TProcess>(std::vector<std::string>{"sway", "--config", (FDir / "config").string()},
                                        LogPath, Setup);
 
@@ -138,8 +144,12 @@ TChildSetup TSwayServer::Clients() const
 {
     TChildSetup Setup;
     Setup.Account = FAccount;
-    Setup.Env = {"XDG_RUNTIME_DIR=" + FDir.string(), "WAYLAND_DISPLAY=" + FSocket, "SWAYSOCK=" + FIpc,
-                 "HOME=" + FDir.string(), "QT_QPA_PLATFORM=wayland", "DISPLAY"};
+    Setup.Env = {"XDG_RUNTIME_DIR=" + FDir.string(),
+                 "WAYLAND_DISPLAY=" + FSocket,
+                 "SWAYSOCK=" + FIpc,
+                 "HOME=" + FDir.string(),
+                 "QT_QPA_PLATFORM=wayland",
+                 "DISPLAY"};
     return Setup;
 }
 
@@ -156,8 +166,8 @@ std::string TSwayServer::Readable(const std::string& Path)
     return Copy.string();
 }
 
-std::unique_ptr<TProcess> TSwayServer::Start(const std::vector<std::string>& Argv,
-                                             const std::vector<std::string>& Env, const std::string& LogPath)
+std::unique_ptr<TProcess> TSwayServer::Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env,
+                                             const std::string& LogPath)
 {
     std::vector<std::string> Args = Argv;
     if (!Args.empty() && Args[0].starts_with("/"))
@@ -188,7 +198,7 @@ void TSwayServer::EachWindow(const std::function<bool(const QJsonObject&)>& Visi
         if (Node.contains("pid") && Visit(Node))
             return true;
         for (const char* Children : {"nodes", "floating_nodes"})
-            for (const QJsonValue& Child : Node[Children].toArray())
+            for (const auto& Child : Node[Children].toArray())
                 if (Walk(Child.toObject()))
                     return true;
         return false;

@@ -46,10 +46,10 @@ const std::map<std::string, uint32_t>& KeyCodes()
 {
     static const std::map<std::string, uint32_t> Codes = [] {
         std::map<std::string, uint32_t> C{
-            {"Escape", 1},   {"minus", 12},  {"equal", 13}, {"BackSpace", 14}, {"Tab", 15},   {"Return", 28},
-            {"space", 57},   {"F11", 87},    {"F12", 88},   {"Home", 102},     {"Up", 103},   {"Prior", 104},
-            {"Left", 105},   {"Right", 106}, {"End", 107},  {"Down", 108},     {"Next", 109}, {"Insert", 110},
-            {"Delete", 111},
+            {"Escape", 1},  {"minus", 12},  {"equal", 13},   {"BackSpace", 14}, {"Tab", 15},
+            {"Return", 28}, {"space", 57},  {"F11", 87},     {"F12", 88},       {"Home", 102},
+            {"Up", 103},    {"Prior", 104}, {"Left", 105},   {"Right", 106},    {"End", 107},
+            {"Down", 108},  {"Next", 109},  {"Insert", 110}, {"Delete", 111},
         };
         for (int I = 1; I <= 9; ++I)
             C[std::to_string(I)] = uint32_t(1 + I);
@@ -82,9 +82,9 @@ const std::map<std::string, TModifier>& ModifierKeys()
 
 uint32_t Milliseconds()
 {
-    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count());
+    return uint32_t(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 } // namespace

@@ -229,9 +229,8 @@ std::vector<TView> TWestonServer::Views() const
             const QRegularExpressionMatch Match = Header.match(Text);
             InView = Match.hasMatch();
             if (InView)
-                Found.push_back({(Match.captured(1) + "/" + Match.captured(2)).toStdString(),
-                                 Match.captured(3).toStdString(),
-                                 {}});
+                Found.push_back(
+                    {(Match.captured(1) + "/" + Match.captured(2)).toStdString(), Match.captured(3).toStdString(), {}});
             continue;
         }
         const QRegularExpressionMatch Match = Box.match(Text);
@@ -297,7 +296,7 @@ QImage TWestonServer::Shot(const std::string& Path)
     const QImage Screen = FX.Shot(Path);
     if (Screen.isNull())
         return {};
-    const QImage Output = Screen.copy(QRect(FOrigin, FScreen));
+    QImage Output = Screen.copy(QRect(FOrigin, FScreen));
     Output.save(QString::fromStdString(Path), "PNG");
     return Output;
 }

@@ -193,8 +193,8 @@ bool TXvfbServer::Maximise(const std::string& Window, TMaximiseBy By)
 {
     // openbox's default theme: close, maximise and iconify buttons 16 pixels apart at the right.
     constexpr int MaximiseButton = 26;
-    return FWindowManager && (By == TMaximiseBy::DoubleClick ? ClickTitleBar(Window, 2)
-                                                             : ClickTitleBar(Window, 1, MaximiseButton));
+    return FWindowManager &&
+           (By == TMaximiseBy::DoubleClick ? ClickTitleBar(Window, 2) : ClickTitleBar(Window, 1, MaximiseButton));
 }
 
 std::optional<bool> TXvfbServer::OffersMaximise(const std::string& Window)

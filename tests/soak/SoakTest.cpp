@@ -50,7 +50,8 @@ struct TFigures {
 class TSoak : public TMessagePump {
 public:
     // The game loop's countdown is the soak's own while it lives: the pace does not matter here, the count does.
-    TSoak(uint64_t Seed, uint64_t Steps, int& Argc, char** Argv) : FRandom(Seed), FTarget(Steps), FArgc(Argc), FArgv(Argv)
+    TSoak(uint64_t Seed, uint64_t Steps, int& Argc, char** Argv)
+        : FRandom(Seed), FTarget(Steps), FArgc(Argc), FArgv(Argv)
     {
         PassCountDown = [this](uint32_t From) { BeforeStep(From); };
     }
@@ -112,9 +113,9 @@ private:
     void OneGame()
     {
         ++Figures.Games;
-        Wdt = Pick(1, 15);
-        Len = Pick(10, 100);
-        Speed = Pick(1, 39);
+        Wdt = uint16_t(Pick(1, 15));
+        Len = uint16_t(Pick(10, 100));
+        Speed = uint16_t(Pick(1, 39));
         FGameSteps = 0;
         FWorm = nullptr;
         FApple = nullptr;
@@ -176,7 +177,7 @@ private:
             for (int Y = 0; Y < FieldHeight; ++Y)
                 for (int X = 0; X < FieldWidth; ++X) {
                     const bool Green = Canvas.Pixels(X, Y) == clGreen;
-                    const bool Is = Stored[size_t(Y) * FieldWidth + X];
+                    const bool Is = Stored[size_t(Y) * FieldWidth + size_t(X)];
                     ASSERT_TRUE(Exactly ? Green == Is : !Green || Is)
                         << "pixel " << X << "," << Y << (Exactly ? " after a repaint" : " as stepped");
                 }
@@ -277,9 +278,9 @@ TEST(Soak, RandomPlayKeepsTheInvariants)
     char Line[256];
     std::snprintf(Line, sizeof Line,
                   "soak: seed %llu, %llu runs, %llu games, %llu steps, %llu commands, %llu field checks, %.1f s\n",
-                  (unsigned long long)Seed, (unsigned long long)F.Runs, (unsigned long long)F.Games,
-                  (unsigned long long)F.Steps, (unsigned long long)F.Commands, (unsigned long long)F.FieldChecks,
-                  Seconds);
+                  static_cast<unsigned long long>(Seed), static_cast<unsigned long long>(F.Runs),
+                  static_cast<unsigned long long>(F.Games), static_cast<unsigned long long>(F.Steps),
+                  static_cast<unsigned long long>(F.Commands), static_cast<unsigned long long>(F.FieldChecks), Seconds);
     std::fputs(Line, stdout);
     // Also beside the test, where CTest, which shows the output of failing tests only, leaves it.
     if (std::FILE* Report = std::fopen("soak-figures.txt", "w")) {

@@ -92,11 +92,13 @@ TEST_F(DesktopTest, ArrowHeldWhenAQuestionOpensCountsAsReleased)
 
 TEST(LatinKeyAtPlace, FollowsThePcKeyboardsRows)
 {
+    // clang-format off
     const std::pair<uint32_t, int> Cases[] = {
         {53, Qt::Key_X}, {24, Qt::Key_Q}, {33, Qt::Key_P}, {38, Qt::Key_A}, {46, Qt::Key_L}, {52, Qt::Key_Z},
         {58, Qt::Key_M}, {10, Qt::Key_1}, {19, Qt::Key_0},
         // Not letters or digits: Escape, minus, Tab, Return, the left Ctrl, comma, F1, and no place at all.
         {9, 0}, {20, 0}, {23, 0}, {36, 0}, {37, 0}, {59, 0}, {67, 0}, {0, 0}};
+    // clang-format on
     for (const auto& [Place, Key] : Cases)
         EXPECT_EQ(LatinKeyAtPlace(Place), Key) << "key code " << Place;
 }
@@ -110,6 +112,7 @@ TEST(ShortcutsOf, AddTheLatinKeyOnlyWhereTheLayoutHasNone)
         uint32_t Place;
         std::vector<QKeySequence> Expected;
     };
+    // clang-format off
     const Case Cases[] = {
         {"Ctrl+Ч, Russian alone", KeyChe, Qt::ControlModifier, 53,
          {QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(KeyChe))), QKeySequence(Qt::CTRL | Qt::Key_X)}},
@@ -118,6 +121,7 @@ TEST(ShortcutsOf, AddTheLatinKeyOnlyWhereTheLayoutHasNone)
         {"F3", Qt::Key_F3, Qt::NoModifier, 69, {QKeySequence(Qt::Key_F3)}},
         {"no place known", KeyChe, Qt::ControlModifier, 0, {QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(KeyChe)))}},
     };
+    // clang-format on
     for (const Case& C : Cases) {
         const QKeyEvent Key(QEvent::KeyPress, C.Key, C.Modifiers, C.Place, 0, 0);
         EXPECT_EQ(ShortcutsOf(Key), C.Expected) << C.What;

@@ -34,9 +34,9 @@ TEST_F(MainWindowTest, MenuCaptionsShortcutsAndStates)
         bool Enabled;
     };
     const Item Items[] = {
-        {Form->miGnew, "Новая", "F2", true},       {Form->miGstop, "Прекратить", "F4", false},
-        {Form->miGpause, "Пауза", "F3", false},    {Form->miGconf, "Настроить", "F9", true},
-        {Form->miGexit, "Выход", "Ctrl+X", true},  {Form->miQplay, "Как играть?", "F1", true},
+        {Form->miGnew, "Новая", "F2", true},         {Form->miGstop, "Прекратить", "F4", false},
+        {Form->miGpause, "Пауза", "F3", false},      {Form->miGconf, "Настроить", "F9", true},
+        {Form->miGexit, "Выход", "Ctrl+X", true},    {Form->miQplay, "Как играть?", "F1", true},
         {Form->miQconf, "Как настроить?", "", true}, {Form->miQother, "Другие игры", "", true},
         {Form->miQabout, "О...", "", true},
     };
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, MenuCaptionsShortcutsAndStates)
     EXPECT_EQ(Menus[0]->menu(), Form->miGame);
     const auto Game = Form->miGame->actions();
     EXPECT_EQ(Game, (QList<QAction*>{Form->miGnew, Form->miGstop, Form->miGpause, Form->miDiv1, Form->miGconf,
-                                      Form->miGexit}));
+                                     Form->miGexit}));
 }
 
 TEST_F(MainWindowTest, StoppedWindowAndFirstActivation)

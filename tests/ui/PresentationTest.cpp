@@ -177,13 +177,14 @@ protected:
         TRect R;
         for (int Y = 0; Y < WholeBox.Bottom; ++Y)
             for (int X = 0; X < WholeBox.Right; ++X)
-                if (Before[size_t(Y) * WholeBox.Right + X] != After[size_t(Y) * WholeBox.Right + X])
+                if (Before[size_t(Y) * size_t(WholeBox.Right) + size_t(X)] !=
+                    After[size_t(Y) * size_t(WholeBox.Right) + size_t(X)])
                     R = Union(R, {X, Y, X + 1, Y + 1});
         return R;
     }
 
     // Answers the open message box with Answer once Ready says so, or two seconds after it opened anyway.
-    void AnswerWhen(std::function<bool()> Ready, QMessageBox::StandardButton Answer, bool& WasReady)
+    void AnswerWhen(const std::function<bool()>& Ready, QMessageBox::StandardButton Answer, bool& WasReady)
     {
         auto* Poll = new QTimer(Form.get());
         // Counted from the box's opening, however long a busy machine takes to get there.
@@ -228,8 +229,8 @@ TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
         SCOPED_TRACE("pass " + std::to_string(Passes));
         EXPECT_TRUE(Covers(PresentedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
                                                          << ", presented " << testing::PrintToString(PresentedThisPass);
-        EXPECT_TRUE(Covers(PaintedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
-                                                       << ", painted " << testing::PrintToString(PaintedThisPass);
+        EXPECT_TRUE(Covers(PaintedThisPass, Expected))
+            << "drawn " << testing::PrintToString(Expected) << ", painted " << testing::PrintToString(PaintedThisPass);
         ++Checked;
     };
     AtStrandPump = CheckLastPassEnd;

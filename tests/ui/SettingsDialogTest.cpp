@@ -363,15 +363,15 @@ TEST_F(SettingsDialogTest, ThicknessStepsThroughItsRange)
 TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
 {
     const QString Fraction = QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5");
-    auto Typed = [](QString Text) { return [Text](TSpinEdit* Field) { TypeOver(Field, Text); }; };
-    auto Keys = [](std::vector<Qt::Key> Codes) {
+    auto Typed = [](const QString& Text) { return [Text](TSpinEdit* Field) { TypeOver(Field, Text); }; };
+    auto Keys = [](const std::vector<Qt::Key>& Codes) {
         return [Codes](TSpinEdit* Field) {
             Click(Field->Edit());
             for (Qt::Key K : Codes)
                 Key(K);
         };
     };
-    auto Pasted = [](QString Text) {
+    auto Pasted = [](const QString& Text) {
         return [Text](TSpinEdit* Field) {
             QApplication::clipboard()->setText(Text);
             SelectAllIn(Field);
@@ -384,7 +384,7 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
         std::function<void(TSpinEdit*)> Input;
         int Beeps;
         QString Shown; // right after the input
-        int Value; // read without leaving the field
+        int Value;     // read without leaving the field
     };
     // Every field starts from the stored 20, 40, 7.
     const Case Cases[] = {
@@ -425,7 +425,9 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
             EXPECT_TRUE(Conf->isVisible());
             Click(Conf->btDefault); // takes the focus, so the field is left
             EXPECT_FALSE(Field->hasFocus());
-            EXPECT_EQ(Shown(Field), QString::number(Field == Conf->seSpeed ? 20 : Field == Conf->seLen ? 40 : 7))
+            EXPECT_EQ(Shown(Field), QString::number(Field == Conf->seSpeed ? 20
+                                                    : Field == Conf->seLen ? 40
+                                                                           : 7))
                 << "Defaults resets the fields";
         }
         Click(Conf->btCancel);
@@ -469,9 +471,8 @@ TEST_F(SettingsDialogTest, ValuesSetByTheProgramAreBroughtIntoRange)
         int Shown;
     };
     const Case Cases[] = {
-        {&TfmConf::seSpeed, 0, 1},   {&TfmConf::seSpeed, 40, 39}, {&TfmConf::seLen, 9, 10},
-        {&TfmConf::seLen, 101, 100}, {&TfmConf::seWdt, -1, 1},    {&TfmConf::seWdt, 16, 15},
-        {&TfmConf::seWdt, 8, 8},
+        {&TfmConf::seSpeed, 0, 1}, {&TfmConf::seSpeed, 40, 39}, {&TfmConf::seLen, 9, 10}, {&TfmConf::seLen, 101, 100},
+        {&TfmConf::seWdt, -1, 1},  {&TfmConf::seWdt, 16, 15},   {&TfmConf::seWdt, 8, 8},
     };
     for (const Case& C : Cases) {
         TSpinEdit* Field = Conf.get()->*C.Field;

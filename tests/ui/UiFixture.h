@@ -104,9 +104,9 @@ protected:
             auto Found = FActions.find(++FPumpCalls);
             if (Found == FActions.end())
                 return;
-            auto Action = std::move(Found->second);
+            auto Due = std::move(Found->second);
             FActions.erase(Found);
-            Action();
+            Due();
         };
     }
     int PumpCalls() const { return FPumpCalls; }

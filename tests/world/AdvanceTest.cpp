@@ -28,7 +28,7 @@ TEST_F(AdvanceTest, FieldTestOnTheUnroundedPosition)
         bool Wall;
     };
     const Case Cases[] = {{629.9L, 359.9L, false}, {630.0001L, 10, true}, {10, 360.5L, true}, {-0.25L, 10, true},
-                          {630.0L, 10, true},      {10, 360.0L, true},    {0, 0, false},       {10, -0.0001L, true}};
+                          {630.0L, 10, true},      {10, 360.0L, true},    {0, 0, false},      {10, -0.0001L, true}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(testing::Message() << double(C.X) << ", " << double(C.Y));
         TWormFlexible Before = S();
@@ -66,9 +66,9 @@ TEST_F(AdvanceTest, ThroughAnApple)
         int PumpCalls;
     };
     const Call Calls[] = {
-        {66.5L, arFree, 0, 0, 42, 1},    {67.5L, arApple, 1, 1, 1042, 1}, {68.2L, arApple, 1, 1, 1042, 1},
+        {66.5L, arFree, 0, 0, 42, 1},   {67.5L, arApple, 1, 1, 1042, 1}, {68.2L, arApple, 1, 1, 1042, 1},
         {68.9L, arFree, 1, 1, 1042, 0}, // the same pixel again: nothing read, painted or pumped
-        {69.5L, arRot, 1, 1, 1042, 1},   {70.5L, arFree, 0, 1, 42, 1},
+        {69.5L, arRot, 1, 1, 1042, 1},  {70.5L, arFree, 0, 1, 42, 1},
     };
     for (const Call& C : Calls) {
         SCOPED_TRACE(double(C.X));

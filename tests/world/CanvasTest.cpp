@@ -46,9 +46,9 @@ TEST(Canvas, PresentsOpaqueAndReadsBackEveryValue)
     C.Pixels(3, 0) = TColor(0x12345678);
     C.Pixels(0, 1) = TColor(0xFF008080);
     const auto* Bytes = reinterpret_cast<const uint8_t*>(C.Bits());
-    const uint8_t Wanted[8][4] = {{0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0x80, 0, 255}, {0x78, 0x56, 0x34, 0xED},
-                                  {0x80, 0x80, 0, 0}, {0xEF, 0xEF, 0xEF, 255}, {0xEF, 0xEF, 0xEF, 255},
-                                  {0xEF, 0xEF, 0xEF, 255}};
+    const uint8_t Wanted[8][4] = {{0, 0, 0, 255},           {0, 0, 0, 255},         {0, 0x80, 0, 255},
+                                  {0x78, 0x56, 0x34, 0xED}, {0x80, 0x80, 0, 0},     {0xEF, 0xEF, 0xEF, 255},
+                                  {0xEF, 0xEF, 0xEF, 255},  {0xEF, 0xEF, 0xEF, 255}};
     for (int I = 0; I < 8; ++I)
         for (int B = 0; B < 4; ++B)
             EXPECT_EQ(Bytes[I * 4 + B], Wanted[I][B]) << "pixel " << I << ", byte " << B;
@@ -90,7 +90,7 @@ TEST(Canvas, StretchDrawIsOpaqueNearestNeighbour)
 
 TEST(Canvas, ReducesSixtyOneToEveryApple)
 {
-    std::vector<TColor> Source(61 * 61);
+    std::vector<TColor> Source(size_t(61) * 61);
     for (size_t I = 0; I < Source.size(); ++I)
         Source[I] = TColor(I + 1);
     const TBitmap Picture(61, 61, Source);

@@ -35,7 +35,7 @@ TEST_F(FlexibleTest, NewStrandsOfTheDefaultWorm)
 
 TEST_F(FlexibleTest, ThinWormsHaveOnlyEdgeStrands)
 {
-    for (uint16_t Width : {1, 2}) {
+    for (const uint16_t Width : {uint16_t(1), uint16_t(2)}) {
         Wdt = Width;
         for (uint8_t I = 0; I < Width; ++I) {
             const TWormFlexible S(I, 10, 65535);

@@ -85,8 +85,8 @@ protected:
         uint32_t I = S.Tail;
         for (uint32_t K = 0; K < Points; ++K, I = S.Next(I)) {
             const bool Body = K < Points - LeadIn;
-            S.Xs[I] = uint16_t(Body ? K % FieldWidth : LastX - (Points - 1 - K));
-            S.Ys[I] = uint16_t(Body ? BlockRows * S.Index + K / FieldWidth : Row);
+            S.Xs[I] = uint16_t(Body ? K % FieldWidth : uint32_t(LastX) - (Points - 1 - K));
+            S.Ys[I] = uint16_t(Body ? BlockRows * S.Index + K / FieldWidth : uint32_t(Row));
             S.Head = I;
         }
         S.TailX = S.Xs[S.Tail];
@@ -147,7 +147,7 @@ protected:
         std::string First;
         for (int Y = 0; Y < FieldHeight; ++Y)
             for (int X = 0; X < FieldWidth; ++X) {
-                const size_t At = size_t(Y) * FieldWidth + X;
+                const size_t At = size_t(Y) * FieldWidth + size_t(X);
                 const TColor C = Canvas.Pixels(X, Y);
                 if ((C == clGreen) != bool(Worm[At]) || (C == clOlive) != (Rot[At] && !Worm[At])) {
                     if (Wrong++ == 0)
@@ -178,7 +178,7 @@ protected:
         }
     }
 
-    TBitmap Solid{61, 61, std::vector<TColor>(61 * 61, AppleRed)};
+    TBitmap Solid{61, 61, std::vector<TColor>(size_t(61) * 61, AppleRed)};
 };
 
 TEST_P(LongestWormTest, EveryStepKeepsTheFieldAndThePointsAlike)

@@ -3,11 +3,6 @@
 // The worm: its start geometry, the worked first steps, and what a step reports.
 #include "WorldFixture.h"
 
-
-namespace {
-
-} // namespace
-
 using WormTest = WorldTest;
 
 TEST_F(WormTest, StartGeometryOfTheDefaultWorm)
@@ -35,6 +30,7 @@ TEST_F(WormTest, FirstStepOfTheWorkedExample)
         long double X, Y, Heading;
         Point Points[7];
     };
+    // clang-format off
     const Case Cases[] = {
         {tnNone, 66.0L, 42.0L, 0,
          {{65.0L, 39.0L, 65, 39}, {66.0L, 40.0L, 66, 40}, {66.0L, 41.0L, 66, 41}, {66.0L, 42.0L, 66, 42},
@@ -48,6 +44,7 @@ TEST_F(WormTest, FirstStepOfTheWorkedExample)
           {65.8119L, 41.9688L, 65, 41}, {65.8888L, 42.9658L, 65, 42}, {65.9656L, 43.9628L, 65, 43},
           {65.0455L, 45.0367L, 65, 45}}},
     };
+    // clang-format on
     for (const Case& C : Cases) {
         SCOPED_TRACE(int(C.Turn));
         TheGame.Stop();
@@ -86,9 +83,9 @@ TEST_F(WormTest, ThinAndEvenWorms)
     Wdt = 2;
     StartGame();
     EXPECT_EQ(Worm().Y, 39.5L);
-    for (size_t I : {0, 1}) {
+    for (const size_t I : {0u, 1u}) {
         EXPECT_NEAR(double(Worm().StrandPoint(I).first), 64.0, 1e-15);
-        EXPECT_NEAR(double(Worm().StrandPoint(I).second), 39.0 + I, 1e-15);
+        EXPECT_NEAR(double(Worm().StrandPoint(I).second), 39.0 + double(I), 1e-15);
     }
 }
 
@@ -133,7 +130,7 @@ protected:
 
 TEST_F(StepResultTest, NetCountIsCappedAtOne)
 {
-    for (size_t I : {1, 2, 3})
+    for (const size_t I : {1u, 2u, 3u})
         Put(I, AppleRed);
     const uint32_t Points = StrandPoints();
     EXPECT_EQ(Worm().Step(), srMoved);
@@ -223,7 +220,8 @@ TEST_F(WormTest, PoisoningThresholds)
         uint16_t Width, Length;
         TStepResult First;
     };
-    for (const Case& C : {Case{15, 10, srPoisoned}, Case{15, 22, srMoved}, Case{7, 10, srMoved}, Case{1, 10, srMoved}}) {
+    for (const Case& C :
+         {Case{15, 10, srPoisoned}, Case{15, 22, srMoved}, Case{7, 10, srMoved}, Case{1, 10, srMoved}}) {
         SCOPED_TRACE(C.Width);
         TheGame.Stop();
         Wdt = C.Width;
