@@ -20,7 +20,6 @@
 #include "platform/Shortcuts.h"
 #include "platform/VirtualKeys.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
