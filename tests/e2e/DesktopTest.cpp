@@ -117,10 +117,11 @@ TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
     ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
-    // First down into the open field, and straight on once Right is released in the game's own window. Held
-    // for a quarter turn, shorter than a key takes to repeat.
+    // First slantwise down into the open field, and straight on once Right is released in the game's own
+    // window. Held for a few steps' turn only: a worm headed straight down reaches the bottom edge before the
+    // scenario is over on a busy machine.
     KeyDown("Right");
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(120ms);
     KeyUp("Right");
     const auto Down = [this](const QImage& Shot) {
         const std::set<int> Rows = GreenRows(Shot);
