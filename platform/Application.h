@@ -5,38 +5,37 @@
 
 #include "MessagePump.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-class QApplication;
-class QEventLoop;
-class QWidget;
-class TFixedSize;
+class TForm;
 
+// What the Yes/No question returns, with the platform's own values (Windows' headers define them already).
+#ifndef IDYES
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+#endif
 
 class TApplication : public TMessagePump {
 public:
     // Initialises the platform. There is one application object per run.
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
-    // Handles every pending event, nested wherever the game calls it. What has been drawn is shown
-    // first, when that is due: this is the pump at the end of a pass and in a paused one, where no
-    // step is half drawn.
+    // Handles every pending message, nested wherever the game calls it. What has been drawn is shown
+    // first, when that is due: this is the pump at the end of a pass and in a paused one, where no step
+    // is half drawn.
     void ProcessMessages() override;
-    // The same, but when nothing is pending it waits for the next event and handles that: the pump of a
+    // The same, but when nothing is pending it waits for the next message and handles that: the pump of a
     // paused game, which has nothing to do until something happens and so costs no processor time.
     void HandleMessage();
-    // The pump that a strand calls in the middle of its step: every pending event is handled as above,
+    // The pump that a strand calls in the middle of its step: every pending message is handled as above,
     // but nothing is shown, since the step's other strands have not been drawn yet.
     TMessagePump& StepPump();
-    // True while the step pump handles events, and not in a dialog opened from there.
+    // True while the step pump handles messages, and not in a dialog opened from there.
     bool MidStep() const;
 
     // Told at every message processing outside a step; a presenter stays registered until it goes.
@@ -46,49 +45,33 @@ public:
     void Run();
     // Asks the message loop to end when it next looks; a running game loop looks for itself.
     void Terminate();
-    bool Terminated() const { return FTerminated; }
+    bool Terminated() const;
 
     // A modal question with Yes and No only, no icon, Yes the default. Returns IDYES or IDNO.
     int MessageBox(const std::string& Text, const std::string& Caption);
 
-    // The first form created is the application's main window, which owns every box the game opens.
-    void SetMainForm(QWidget* Form);
-    QWidget* MainForm() const;
+    // The first form created is the application's main window, which owns every box the game opens;
+    // a form that goes unregisters itself.
+    void SetMainForm(TForm* Form);
+    TForm* MainForm() const;
 
     // The executable's name, cut at its first full stop, lower case after the first character.
-    const std::string& Title() const { return FTitle; }
+    const std::string& Title() const;
 
     // Raised when the user leaves the application for another one.
     std::function<void()> OnDeactivate;
 
-    // A seam for tests: runs at the start of every ProcessMessages, so that the points where
-    // commands can arrive in the middle of a step can be counted and acted at.
+    // A seam for tests: runs at the start of every ProcessMessages, so that the points where commands can
+    // arrive in the middle of a step can be counted and acted at.
     std::function<void()> OnProcessMessages;
 
+    // The toolkit's own part of the object.
+    class TNative;
+    TNative& Native() { return *FNative; }
+
 private:
-    class TDeactivationWatch;
-    class TStepPump;
-
-    // The start of every pump outside a step: the tests' seam, then what has been drawn, if it is due.
-    void ShowWhatIsDue();
-    void HandleEvents();
-
-    std::unique_ptr<QApplication> FApp;
-    std::unique_ptr<TDeactivationWatch> FWatch;
-    std::unique_ptr<TStepPump> FStepPump;
-    std::unique_ptr<TFixedSize> FFixedSize;
-    std::vector<TPresenter*> FPresenters;
-    // The event loop level at which the step pump runs, or -1 outside it.
-    int FStepLoopLevel = -1;
-    QEventLoop* FLoop = nullptr;
-    // Cleared when the window goes.
-    QPointer<QWidget> FMainForm;
-    bool FTerminated = false;
-    std::string FTitle;
+    std::unique_ptr<TNative> FNative;
 };
 
 // The one application object of the run.
 extern TApplication* Application;
-
-// The title a program of this file name gets.
-std::string TitleFromExecutable(const std::string& Path);

@@ -5,7 +5,11 @@
 
 #include <cstdint>
 
+// Windows' own headers define it already, with the same value.
+#ifndef MB_OK
 constexpr uint32_t MB_OK = 0;
+#endif
 
-// The desktop's default event sound, or the X bell where no sound service answers.
+// The desktop's default event sound: on Windows the system's own; on Linux the sound theme's, or the X bell
+// where no sound service answers.
 void MessageBeep(uint32_t Type);

@@ -14,10 +14,13 @@ constexpr TColor clGreen = 0x008000;
 constexpr TColor clOlive = 0x008080;
 constexpr TColor clWhite = 0xFFFFFF;
 
+// Windows' own headers define it as a macro, with the same layout.
+#ifndef RGB
 constexpr TColor RGB(uint8_t Red, uint8_t Green, uint8_t Blue)
 {
     return TColor(Red) | TColor(Green) << 8 | TColor(Blue) << 16;
 }
+#endif
 
 // Right and Bottom are exclusive.
 struct TRect {

@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every message box the game opens: the questions, the end-of-game messages and the help.
+// The boxes the game opens besides its Yes/No question: its messages and its help. Each is modal, has no
+// icon, and is owned by the application's main window, so that on every desktop it stays above that
+// window and keeps the keyboard until closed.
 #pragma once
-
-#include <QMessageBox>
-#include <QString>
 
 #include <string>
 
-// Opens a modal box with no icon, owned by the application's main window, so that on every desktop it
-// stays above that window and keeps the keyboard until answered; centred on the screen where the window
-// system lets a program place its windows. Returns the button that closed it.
-QMessageBox::StandardButton RunMessageBox(const QString& Caption, const QString& Text,
-                                          QMessageBox::StandardButtons Buttons, Qt::TextFormat Format = Qt::PlainText);
-
-// Modal, the text and one OK button, no icon, the application's title as caption.
+// The text and one OK button, the application's title as caption.
 void ShowMessage(const std::string& Text);
+
+// A page of help with one OK button. The text is paragraphs in <p>...</p>, with <br> for a line break and
+// <b>...</b> for bold; where a toolkit shows plain text only, the tags become line breaks or go.
+void ShowHelp(const std::string& Caption, const std::string& Text);

@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard's virtual-key codes, as the game's key handlers know them.
+// The keyboard's virtual-key codes, as the game's key handlers and shortcuts know them. Letters and digits
+// are their upper-case ASCII codes ('X').
 #pragma once
 
 #include <cstdint>
 
-constexpr uint16_t VK_LEFT = 37;
-constexpr uint16_t VK_UP = 38;
-constexpr uint16_t VK_RIGHT = 39;
-constexpr uint16_t VK_DOWN = 40;
-
-// The virtual-key code of a Qt key, or 0 for a key the game has no code for.
-uint16_t VirtualKeyOf(int QtKey);
+// Windows' own headers define these already, with the same values.
+#ifndef VK_LEFT
+constexpr uint16_t VK_LEFT = 0x25;
+constexpr uint16_t VK_UP = 0x26;
+constexpr uint16_t VK_RIGHT = 0x27;
+constexpr uint16_t VK_DOWN = 0x28;
+constexpr uint16_t VK_F1 = 0x70;
+constexpr uint16_t VK_F2 = 0x71;
+constexpr uint16_t VK_F3 = 0x72;
+constexpr uint16_t VK_F4 = 0x73;
+constexpr uint16_t VK_F9 = 0x78;
+#endif

@@ -5,18 +5,9 @@
 
 #include "platform/MessageBoxes.h"
 
-namespace {
-
-void ShowText(const QString& Caption, const QString& Text)
-{
-    RunMessageBox(Caption, Text, QMessageBox::Ok, Qt::RichText);
-}
-
-} // namespace
-
 void ShowHowToPlay()
 {
-    ShowText("Как играть?",
+    ShowHelp("Как играть?",
              "<p>Червяк ползёт не останавливаясь. Пока держишь <b>←</b> или <b>→</b>, он поворачивает "
              "налево или направо.</p>"
              "<p><b>Яблоко.</b> Проползая через яблоко, червяк растёт, а счёт прибавляется. "
@@ -31,7 +22,7 @@ void ShowHowToPlay()
 
 void ShowHowToConfigure()
 {
-    ShowText("Как настроить?",
+    ShowHelp("Как настроить?",
              "<p>Настройки (F9) меняются, пока игра не идёт, и действуют со следующей игры.</p>"
              "<p><b>Скорость</b> — от 1 до 39, чем больше, тем быстрее; исходно 20.<br>"
              "<b>Длина</b> — длина червяка в начале игры, от 10 до 100; исходно 40.<br>"
@@ -42,7 +33,7 @@ void ShowHowToConfigure()
 
 void ShowAbout()
 {
-    ShowText("О...",
+    ShowHelp("О...",
              "<p><b>Зюмбрик</b></p>"
              "<p>Версия " ZYUMBRIK_VERSION
              "</p>"

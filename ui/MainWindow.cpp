@@ -4,56 +4,54 @@
 #include "MainWindow.h"
 
 #include "Help.h"
+#include "Layouts.h"
 #include "SettingsDialog.h"
 
 #include "world/Apple.h"
+#include "world/Countdown.h"
 #include "world/Game.h"
-#include "world/Pace.h"
 #include "world/Playfield.h"
 #include "world/Settings.h"
 #include "world/Worm.h"
 
 #include "platform/Application.h"
 #include "platform/Beep.h"
-#include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Shortcuts.h"
 #include "platform/VirtualKeys.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLayout>
+#include <string>
 
 TMForm* MForm = nullptr;
 
-TMForm::TMForm(QWidget* Parent) : QMainWindow(Parent), FKeys(*this)
+TMForm::TMForm()
+    : FWindow(CreateForm(MainWindowLayout)), miGnew(&FWindow->Find<TMenuItem>("miGnew")),
+      miGstop(&FWindow->Find<TMenuItem>("miGstop")), miGpause(&FWindow->Find<TMenuItem>("miGpause")),
+      miGconf(&FWindow->Find<TMenuItem>("miGconf")), miGexit(&FWindow->Find<TMenuItem>("miGexit")),
+      miQplay(&FWindow->Find<TMenuItem>("miQplay")), miQconf(&FWindow->Find<TMenuItem>("miQconf")),
+      miQother(&FWindow->Find<TMenuItem>("miQother")), miQabout(&FWindow->Find<TMenuItem>("miQabout")),
+      pbGfld(&FWindow->Find<TPaintBox>("pbGfld")), lbPause(&FWindow->Find<TLabel>("lbPause")),
+      Label1(&FWindow->Find<TLabel>("Label1")), lbScore(&FWindow->Find<TLabel>("lbScore")),
+      ImApple(&FWindow->Find<TImage>("ImApple"))
 {
-    setupUi(this);
-    Application->SetMainForm(this);
-    setFont(FormFont());
-    // Labels size themselves to their captions: the fallback font is a little wider than the laid-out one.
-    lbPause->adjustSize();
-    Label1->adjustSize();
-    // A fixed window with a system menu and a minimise button, and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(58, 45);
+    Application->SetMainForm(FWindow.get());
 
     // The strands pump in the middle of a step, where the field is not shown half drawn.
     Playfield() = {&pbGfld->Canvas(), &ImApple->Picture(), &Application->StepPump()};
     pbGfld->OnPaint = [this] { pbGfldPaint(pbGfld); };
-    FKeys.OnKeyDown = [this](uint16_t& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(this, Key, Shift); };
-    FKeys.OnKeyUp = [this](uint16_t& Key, Qt::KeyboardModifiers Shift) { FormKeyUp(this, Key, Shift); };
+    TForm* Window = FWindow.get();
+    Window->OnActivate = [this, Window] { FormActivate(Window); };
+    Window->OnKeyDown = [this, Window](uint16_t& Key, TShiftState Shift) { FormKeyDown(Window, Key, Shift); };
+    Window->OnKeyUp = [this, Window](uint16_t& Key, TShiftState Shift) { FormKeyUp(Window, Key, Shift); };
+    Window->OnCloseQuery = [this, Window] { FormCloseQuery(Window); };
 
-    connect(miGnew, &QAction::triggered, this, [this] { miGnewClick(miGnew); });
-    connect(miGstop, &QAction::triggered, this, [this] { miGstopClick(miGstop); });
-    connect(miGpause, &QAction::triggered, this, [this] { miGpauseClick(miGpause); });
-    connect(miGconf, &QAction::triggered, this, [this] { miGconfClick(miGconf); });
-    connect(miGexit, &QAction::triggered, this, [this] { miGexitClick(miGexit); });
-    connect(miQplay, &QAction::triggered, this, [this] { miQplayClick(miQplay); });
-    connect(miQconf, &QAction::triggered, this, [this] { miQconfClick(miQconf); });
-    connect(miQabout, &QAction::triggered, this, [this] { miQaboutClick(miQabout); });
+    miGnew->OnClick = [this] { miGnewClick(miGnew); };
+    miGstop->OnClick = [this] { miGstopClick(miGstop); };
+    miGpause->OnClick = [this] { miGpauseClick(miGpause); };
+    miGconf->OnClick = [this] { miGconfClick(miGconf); };
+    miGexit->OnClick = [this] { miGexitClick(miGexit); };
+    miQplay->OnClick = [this] { miQplayClick(miQplay); };
+    miQconf->OnClick = [this] { miQconfClick(miQconf); };
+    miQabout->OnClick = [this] { miQaboutClick(miQabout); };
 }
 
 TMForm::~TMForm()
@@ -66,28 +64,7 @@ TMForm::~TMForm()
     Playfield() = {};
 }
 
-bool TMForm::event(QEvent* Event)
-{
-    if (Event->type() == QEvent::WindowActivate)
-        FormActivate(this);
-    // A key press reaches the window only when it matched no menu shortcut, which happens to two that
-    // should: under Wayland, a key typed in the round trip between the window getting the keyboard and
-    // the application becoming active (F3 right on coming back); and, with a layout that has no Latin
-    // letters, Ctrl with the key where X is. The window carries the command out itself, once the first
-    // activation has made the game the commands act on.
-    if (Event->type() == QEvent::KeyPress && FGame) {
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        for (const QKeySequence& Typed : ShortcutsOf(*Key))
-            for (QAction* Command : findChildren<QAction*>())
-                if (Command->isEnabled() && Command->shortcut() == Typed) {
-                    Command->trigger();
-                    return true;
-                }
-    }
-    return QMainWindow::event(Event);
-}
-
-void TMForm::FormActivate(QObject*)
+void TMForm::FormActivate(TForm*)
 {
     // The window is activated again after every dialog and every visit to another program;
     // only the first activation makes the game, so the current game is never replaced.
@@ -98,14 +75,13 @@ void TMForm::FormActivate(QObject*)
     Application->OnDeactivate = [Current = Game] { Current->AppDeactivate(); };
 }
 
-void TMForm::closeEvent(QCloseEvent* Event)
+void TMForm::FormCloseQuery(TForm*)
 {
     // No question here: a running game loop notices the termination and asks it.
-    Event->ignore();
     Application->Terminate();
 }
 
-void TMForm::FormKeyDown(QObject*, uint16_t& Key, Qt::KeyboardModifiers)
+void TMForm::FormKeyDown(TForm*, uint16_t& Key, TShiftState)
 {
     if (!Game || Game->State == gsStopped)
         return;
@@ -119,7 +95,7 @@ void TMForm::FormKeyDown(QObject*, uint16_t& Key, Qt::KeyboardModifiers)
         Worm.Turn = tnRight;
 }
 
-void TMForm::FormKeyUp(QObject*, uint16_t& Key, Qt::KeyboardModifiers)
+void TMForm::FormKeyUp(TForm*, uint16_t& Key, TShiftState)
 {
     if (!Game || Game->State == gsStopped)
         return;
@@ -128,12 +104,12 @@ void TMForm::FormKeyUp(QObject*, uint16_t& Key, Qt::KeyboardModifiers)
         Worm.Turn = tnNone;
 }
 
-void TMForm::pbGfldPaint(QObject*)
+void TMForm::pbGfldPaint(TControl*)
 {
     PaintField();
 }
 
-void TMForm::miGnewClick(QObject*)
+void TMForm::miGnewClick(TControl*)
 {
     if (Game->LoopRunning)
         return; // a second loop would step while this one's step is half done
@@ -159,12 +135,9 @@ void TMForm::miGnewClick(QObject*)
         Application->ProcessMessages();
     }
 
-    // The Stop command only set the state; the rest of stopping is done here.
-    if (miGstop->isEnabled()) {
-        ShowPauseNotice(false);
-        ShowGameInProgress(false);
-        pbGfldPaint(pbGfld);
-    }
+    // However the game stopped, in the middle of a step or at its end, the window is tidied here, once
+    // the step is over: a field repainted mid-step would get the rest of that step drawn over it.
+    Game->Stop();
     Game->LoopRunning = false;
     Game->ReleaseWorld();
 }
@@ -189,16 +162,16 @@ void TMForm::EndGame(const char* Message, int Beeps)
         MessageBeep(MB_OK);
 }
 
-void TMForm::miGstopClick(QObject*)
+void TMForm::miGstopClick(TControl*)
 {
     if (Game->State == gsStopped)
         return;
-    // Only the state changes: the game loop sees it at its next check and tidies up.
+    // Only the state changes: the game loop sees it at its next check and stops the game there.
     if (Application->MessageBox("Игра только начинается...", "Внимание, вопрос!") == IDYES)
         Game->State = gsStopped;
 }
 
-void TMForm::miGpauseClick(QObject*)
+void TMForm::miGpauseClick(TControl*)
 {
     if (Game->State == gsPlaying)
         Game->Pause();
@@ -206,12 +179,12 @@ void TMForm::miGpauseClick(QObject*)
         Game->Resume();
 }
 
-void TMForm::miGconfClick(QObject*)
+void TMForm::miGconfClick(TControl*)
 {
     fmConf->ShowModal();
 }
 
-void TMForm::miGexitClick(QObject*)
+void TMForm::miGexitClick(TControl*)
 {
     if (Game->State != gsStopped) {
         if (Application->MessageBox("Выходишь, так скоро?", "Внимание, вопрос!") != IDYES)
@@ -222,19 +195,19 @@ void TMForm::miGexitClick(QObject*)
     Application->Terminate();
 }
 
-void TMForm::miQplayClick(QObject*)
+void TMForm::miQplayClick(TControl*)
 {
     Game->Pause();
     ShowHowToPlay();
 }
 
-void TMForm::miQconfClick(QObject*)
+void TMForm::miQconfClick(TControl*)
 {
     Game->Pause();
     ShowHowToConfigure();
 }
 
-void TMForm::miQaboutClick(QObject*)
+void TMForm::miQaboutClick(TControl*)
 {
     Game->Pause();
     ShowAbout();
@@ -242,22 +215,21 @@ void TMForm::miQaboutClick(QObject*)
 
 void TMForm::ShowGameInProgress(bool InProgress)
 {
-    Label1->setVisible(InProgress);
-    lbScore->setVisible(InProgress);
-    miGstop->setEnabled(InProgress);
-    miGpause->setEnabled(InProgress);
-    miGconf->setEnabled(!InProgress);
+    Label1->SetVisible(InProgress);
+    lbScore->SetVisible(InProgress);
+    miGstop->SetEnabled(InProgress);
+    miGpause->SetEnabled(InProgress);
+    miGconf->SetEnabled(!InProgress);
 }
 
 void TMForm::ShowPauseNotice(bool Shown)
 {
-    lbPause->setVisible(Shown);
+    lbPause->SetVisible(Shown);
 }
 
 void TMForm::ShowScore(uint32_t Score)
 {
-    lbScore->setText(QString::number(Score));
-    lbScore->adjustSize();
+    lbScore->SetCaption(std::to_string(Score));
 }
 
 void TMForm::RepaintField()

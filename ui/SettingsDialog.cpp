@@ -3,90 +3,38 @@
 // The settings dialog.
 #include "SettingsDialog.h"
 
-#include "platform/Fonts.h"
-#include "platform/SpinEdit.h"
-
-#include <QKeyEvent>
-#include <QLabel>
-#include <QScreen>
-#include <QShowEvent>
-
-#include <algorithm>
+#include "Layouts.h"
 
 TfmConf* fmConf = nullptr;
 
-namespace {
-
-// The screen's text size the dialog was laid out for.
-constexpr qreal LaidOutDotsPerInch = 120;
-
-QRect Scaled(const QRect& Rect, qreal Scale)
+TfmConf::TfmConf(TForm& Owner)
+    : FWindow(CreateForm(SettingsDialogLayout, &Owner)), btOk(&FWindow->Find<TButton>("btOk")),
+      btCancel(&FWindow->Find<TButton>("btCancel")), btDefault(&FWindow->Find<TButton>("btDefault")),
+      seSpeed(&FWindow->Find<TSpinEdit>("seSpeed")), seLen(&FWindow->Find<TSpinEdit>("seLen")),
+      seWdt(&FWindow->Find<TSpinEdit>("seWdt"))
 {
-    return {qRound(Rect.x() * Scale), qRound(Rect.y() * Scale), qRound(Rect.width() * Scale),
-            qRound(Rect.height() * Scale)};
-}
-
-} // namespace
-
-TfmConf::TfmConf(QWidget* Parent) : QDialog(Parent)
-{
-    setupUi(this);
-    // The dialog follows the screen's text size, but is never smaller than it was laid out: at the
-    // usual 96 dots per inch, shrunk to four fifths, its captions would no longer fit or be read.
-    const qreal Scale = std::max<qreal>(1, screen()->logicalDotsPerInch() / LaidOutDotsPerInch);
-    QFont Font = FormFont();
-    Font.setPixelSize(qRound(Font.pixelSize() * Scale));
-    setFont(Font);
-    for (QWidget* Control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        Control->setGeometry(Scaled(Control->geometry(), Scale));
-    setFixedSize(Scaled(rect(), Scale).size());
-    // The labels fit their captions, as the classic label sizes itself to its text: the laid-out widths
-    // are those of the font the dialog was made with, and a wider fallback font would cut them off.
-    for (QLabel* Label : {lbSpeed, lbLen, lbWdt})
-        Label->resize(std::max(Label->width(), Label->sizeHint().width()), Label->height());
-    move(193, 148);
-
-    // The dialog's background is the button face, whatever the style's own window colour.
-    QPalette Face = palette();
-    Face.setColor(QPalette::Window, Face.color(QPalette::Button));
-    setPalette(Face);
-
-    connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(btOk); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { btCancelClick(btCancel); });
-    connect(btDefault, &QPushButton::clicked, this, [this] { btDefaultClick(btDefault); });
+    TForm* Window = FWindow.get();
+    Window->OnShow = [this, Window] { FormShow(Window); };
+    btOk->OnClick = [this] { btOkClick(btOk); };
+    btCancel->OnClick = [this] { btCancelClick(btCancel); };
+    btDefault->OnClick = [this] { btDefaultClick(btDefault); };
     // Only the first opening; afterwards the dialog keeps the focus where the player left it.
-    btOk->setFocus();
+    btOk->SetFocus();
 }
 
-int TfmConf::ShowModal()
+void TfmConf::ShowModal()
 {
-    return exec();
+    FWindow->ShowModal();
 }
 
-void TfmConf::showEvent(QShowEvent* Event)
+void TfmConf::FormShow(TForm*)
 {
-    // A spontaneous show is the window coming back from being minimised, not an opening.
-    if (!Event->spontaneous())
-        FormShow(this);
-    QDialog::showEvent(Event);
+    seSpeed->SetValue(Speed);
+    seLen->SetValue(Len);
+    seWdt->SetValue(Wdt);
 }
 
-void TfmConf::keyPressEvent(QKeyEvent* Event)
-{
-    // No button is the cancel button, so Escape means nothing here.
-    if (Event->matches(QKeySequence::Cancel))
-        return;
-    QDialog::keyPressEvent(Event);
-}
-
-void TfmConf::FormShow(QObject*)
-{
-    seSpeed->setValue(Speed);
-    seLen->setValue(Len);
-    seWdt->setValue(Wdt);
-}
-
-void TfmConf::btOkClick(QObject*)
+void TfmConf::btOkClick(TControl*)
 {
     // A click need not take the focus from a field, so the field may not have been left yet;
     // leaving it is what brings its number into the range, and only numbers in range are stored.
@@ -95,17 +43,17 @@ void TfmConf::btOkClick(QObject*)
     Speed = uint16_t(seSpeed->Value());
     Len = uint16_t(seLen->Value());
     Wdt = uint16_t(seWdt->Value());
-    close();
+    FWindow->Close();
 }
 
-void TfmConf::btCancelClick(QObject*)
+void TfmConf::btCancelClick(TControl*)
 {
-    close();
+    FWindow->Close();
 }
 
-void TfmConf::btDefaultClick(QObject*)
+void TfmConf::btDefaultClick(TControl*)
 {
-    seSpeed->setValue(DefaultSpeed);
-    seLen->setValue(DefaultLen);
-    seWdt->setValue(DefaultWdt);
+    seSpeed->SetValue(DefaultSpeed);
+    seLen->SetValue(DefaultLen);
+    seWdt->SetValue(DefaultWdt);
 }

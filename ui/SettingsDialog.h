@@ -3,31 +3,43 @@
 // The settings dialog: speed, initial length and thickness, applied from the next game on.
 #pragma once
 
-#include "ui_fmConf.h"
-
 // The three settings this dialog edits.
 #include "world/Settings.h"
 
-#include <QDialog>
+#include "platform/Controls.h"
 
-class TfmConf : public QDialog, public Ui::TfmConf {
-    Q_OBJECT
+#include <memory>
 
+class TfmConf {
 public:
-    explicit TfmConf(QWidget* Parent = nullptr);
+    // Made hidden, owned by Owner, above which it opens.
+    explicit TfmConf(TForm& Owner);
+    TfmConf(const TfmConf&) = delete;
+    TfmConf& operator=(const TfmConf&) = delete;
+
+    // The window the toolkit built from the layout.
+    TForm& Window() const { return *FWindow; }
 
     // Shows the dialog modally and returns when it has closed.
-    int ShowModal();
+    void ShowModal();
 
-    // Runs each time the dialog is shown: the fields start from the stored settings.
-    void FormShow(QObject* Sender);
-    void btOkClick(QObject* Sender);
-    void btCancelClick(QObject* Sender);
-    void btDefaultClick(QObject* Sender);
+    // Runs each time the dialog is opened: the fields start from the stored settings.
+    void FormShow(TForm* Sender);
+    void btOkClick(TControl* Sender);
+    void btCancelClick(TControl* Sender);
+    void btDefaultClick(TControl* Sender);
 
-protected:
-    void showEvent(QShowEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
+private:
+    // Made first: the controls below are the window's.
+    std::unique_ptr<TForm> FWindow;
+
+public:
+    TButton* btOk;
+    TButton* btCancel;
+    TButton* btDefault;
+    TSpinEdit* seSpeed;
+    TSpinEdit* seLen;
+    TSpinEdit* seWdt;
 };
 
 // The settings dialog, created hidden at program start by main; the Settings command shows it.

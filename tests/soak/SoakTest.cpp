@@ -7,7 +7,7 @@
 
 #include "world/Apple.h"
 #include "world/Game.h"
-#include "world/Pace.h"
+#include "world/Countdown.h"
 #include "world/Playfield.h"
 #include "world/RotFlexible.h"
 #include "world/Settings.h"

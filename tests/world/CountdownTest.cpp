@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown's starting values, and the game loop's countdown being the real one unless a test says otherwise.
-#include "world/Pace.h"
+#include "world/Countdown.h"
 
 #include <gtest/gtest.h>
 
-TEST(PaceTest, CountdownStartsFromTheSpeedsShare)
+TEST(CountdownTest, CountdownStartsFromTheSpeedsShare)
 {
     const struct {
         uint16_t Speed;
@@ -15,7 +15,7 @@ TEST(PaceTest, CountdownStartsFromTheSpeedsShare)
         EXPECT_EQ(CountdownFor(C.Speed), C.From) << "Speed " << C.Speed;
 }
 
-TEST(PaceTest, TheGameLoopCountsDownForRealByDefault)
+TEST(CountdownTest, TheGameLoopCountsDownForRealByDefault)
 {
     using TFunction = void (*)(uint32_t);
     const TFunction* Target = PassCountDown.target<TFunction>();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The busy countdown, and the seam through which the game loop calls it.
-#include "Pace.h"
+#include "Countdown.h"
 
 namespace {
 

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program start: the settings, the application, the main window, the settings dialog, the message loop.
+#include "Program.h"
+
+#include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
+
+#include "world/Settings.h"
+
+#include "platform/Application.h"
+
+int RunProgram(int& Argc, char** Argv)
+{
+    SetDefaultSettings();
+    TApplication App(Argc, Argv);
+    // Shown at once; its first activation creates the game.
+    TMForm MainForm;
+    MForm = &MainForm;
+    MainForm.Window().Show();
+    // Owned by the main window, so that it stays above it on every desktop.
+    TfmConf Settings(MainForm.Window());
+    fmConf = &Settings;
+    App.Run();
+    fmConf = nullptr;
+    MForm = nullptr;
+    return 0;
+}
