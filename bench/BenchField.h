@@ -6,8 +6,8 @@
 #include "HeadlessField.h"
 
 #include "world/Apple.h"
-#include "world/Game.h"
 #include "world/Countdown.h"
+#include "world/Game.h"
 #include "world/Playfield.h"
 #include "world/Random.h"
 #include "world/RotFlexible.h"

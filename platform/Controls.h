@@ -116,7 +116,11 @@ public:
 
     // A control the layout made, by its name and kind; a name the layout lacks is a programming error.
     virtual TControl& Control(std::string_view Name) = 0;
-    template <class TKind> TKind& Find(std::string_view Name) { return dynamic_cast<TKind&>(Control(Name)); }
+    template <class TKind>
+    TKind& Find(std::string_view Name)
+    {
+        return dynamic_cast<TKind&>(Control(Name));
+    }
 
     // The form has become the active window: shown, or come back to from another window or a dialog.
     std::function<void()> OnActivate;

@@ -6,8 +6,8 @@
 #include "ui/SettingsDialog.h"
 
 #include "world/Apple.h"
-#include "world/Game.h"
 #include "world/Countdown.h"
+#include "world/Game.h"
 #include "world/Playfield.h"
 #include "world/RotFlexible.h"
 #include "world/Settings.h"
