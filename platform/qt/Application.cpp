@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object, on Qt.
-#include "Application.h"
+#include "ApplicationNative.h"
 
 #include "FixedSize.h"
-#include "MessageBoxes.h"
+#include "QtMessageBox.h"
+
+#include "platform/Title.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
@@ -17,26 +20,26 @@ TApplication* Application = nullptr;
 
 // The pump inside a strand's advance: events are handled exactly as at any other pump point, and the
 // event loop level is noted so that a dialog opened from here is not taken for the half-drawn step.
-class TApplication::TStepPump : public TMessagePump {
+class TApplication::TNative::TStepPump : public TMessagePump {
 public:
-    explicit TStepPump(TApplication& Owner) : FOwner(Owner) {}
+    explicit TStepPump(TNative& Owner) : FOwner(Owner) {}
 
     void ProcessMessages() override
     {
         const int Outer = FOwner.FStepLoopLevel;
         FOwner.FStepLoopLevel = QThread::currentThread()->loopLevel();
-        if (FOwner.OnProcessMessages)
-            FOwner.OnProcessMessages();
+        if (FOwner.FOwner.OnProcessMessages)
+            FOwner.FOwner.OnProcessMessages();
         FOwner.HandleEvents();
         FOwner.FStepLoopLevel = Outer;
     }
 
 private:
-    TApplication& FOwner;
+    TNative& FOwner;
 };
 
 // Passes the application's deactivation on to whoever listens.
-class TApplication::TDeactivationWatch : public QObject {
+class TApplication::TNative::TDeactivationWatch : public QObject {
 public:
     explicit TDeactivationWatch(TApplication& Owner) : FOwner(Owner) {}
 
@@ -52,90 +55,96 @@ private:
     TApplication& FOwner;
 };
 
-std::string TitleFromExecutable(const std::string& Path)
-{
-    std::string Name = Path.substr(Path.find_last_of('/') + 1);
-    Name = Name.substr(0, Name.find('.'));
-    // Only ASCII letters change case, like the platform's own rule.
-    for (size_t I = 1; I < Name.size(); ++I)
-        if (Name[I] >= 'A' && Name[I] <= 'Z')
-            Name[I] = char(Name[I] - 'A' + 'a');
-    return Name;
-}
-
-TApplication::TApplication(int& Argc, char** Argv)
+TApplication::TNative::TNative(TApplication& Owner, int& Argc, char** Argv) : FOwner(Owner)
 {
     // The playfield keeps its exact pixel size on every screen.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     FApp = std::make_unique<QApplication>(Argc, Argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setWindowIcon(QIcon(":/res/icons/256.png"));
+    // The desktop finds the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName("io.github.zyumbrik.Zyumbrik");
 
     // The system's own texts on the question's buttons.
     auto* Translator = new QTranslator(FApp.get());
     if (Translator->load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(Translator);
 
-    FWatch = std::make_unique<TDeactivationWatch>(*this);
+    FWatch = std::make_unique<TDeactivationWatch>(Owner);
     FStepPump = std::make_unique<TStepPump>(*this);
     FApp->installEventFilter(FWatch.get());
     FFixedSize = std::make_unique<TFixedSize>();
     FApp->installEventFilter(FFixedSize.get());
     FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
-    Application = this;
 }
 
-TApplication::~TApplication()
+TApplication::TNative::~TNative()
 {
     FApp->removeEventFilter(FWatch.get());
     FApp->removeEventFilter(FFixedSize.get());
-    Application = nullptr;
 }
 
-void TApplication::ProcessMessages()
+void TApplication::TNative::ShowWhatIsDue()
 {
-    ShowWhatIsDue();
-    HandleEvents();
-}
-
-void TApplication::HandleMessage()
-{
-    ShowWhatIsDue();
-    // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-void TApplication::ShowWhatIsDue()
-{
-    if (OnProcessMessages)
-        OnProcessMessages();
+    if (FOwner.OnProcessMessages)
+        FOwner.OnProcessMessages();
     // Shown before the events are handled, so that the paint comes in this same processing.
     for (TPresenter* Presenter : FPresenters)
         Presenter->PresentDue();
 }
 
-void TApplication::HandleEvents()
+void TApplication::TNative::HandleEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void TApplication::TNative::FormGone(TForm* Form)
+{
+    if (FMainForm == Form)
+        FMainForm = nullptr;
+}
+
+TApplication::TApplication(int& Argc, char** Argv) : FNative(std::make_unique<TNative>(*this, Argc, Argv))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    Application = nullptr;
+}
+
+void TApplication::ProcessMessages()
+{
+    FNative->ShowWhatIsDue();
+    FNative->HandleEvents();
+}
+
+void TApplication::HandleMessage()
+{
+    FNative->ShowWhatIsDue();
+    // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 TMessagePump& TApplication::StepPump()
 {
-    return *FStepPump;
+    return *FNative->FStepPump;
 }
 
 bool TApplication::MidStep() const
 {
-    return FStepLoopLevel >= 0 && QThread::currentThread()->loopLevel() == FStepLoopLevel;
+    return FNative->FStepLoopLevel >= 0 && QThread::currentThread()->loopLevel() == FNative->FStepLoopLevel;
 }
 
 void TApplication::AddPresenter(TPresenter* Presenter)
 {
-    FPresenters.push_back(Presenter);
+    FNative->FPresenters.push_back(Presenter);
 }
 
 void TApplication::RemovePresenter(TPresenter* Presenter)
 {
-    std::erase(FPresenters, Presenter);
+    std::erase(FNative->FPresenters, Presenter);
 }
 
 void TApplication::Run()
@@ -143,17 +152,22 @@ void TApplication::Run()
     // A loop of our own rather than QApplication::exec: asking that one to quit would also make
     // every question opened afterwards return at once, and a running game still has to ask one.
     QEventLoop Loop;
-    FLoop = &Loop;
-    if (!FTerminated)
+    FNative->FLoop = &Loop;
+    if (!FNative->FTerminated)
         Loop.exec();
-    FLoop = nullptr;
+    FNative->FLoop = nullptr;
 }
 
 void TApplication::Terminate()
 {
-    FTerminated = true;
-    if (FLoop)
-        FLoop->exit();
+    FNative->FTerminated = true;
+    if (FNative->FLoop)
+        FNative->FLoop->exit();
+}
+
+bool TApplication::Terminated() const
+{
+    return FNative->FTerminated;
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption)
@@ -163,13 +177,18 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     return Answer == QMessageBox::Yes ? IDYES : IDNO;
 }
 
-void TApplication::SetMainForm(QWidget* Form)
+void TApplication::SetMainForm(TForm* Form)
 {
-    if (!FMainForm)
-        FMainForm = Form;
+    if (!FNative->FMainForm)
+        FNative->FMainForm = Form;
 }
 
-QWidget* TApplication::MainForm() const
+TForm* TApplication::MainForm() const
 {
-    return FMainForm;
+    return FNative->FMainForm;
+}
+
+const std::string& TApplication::Title() const
+{
+    return FNative->FTitle;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system beep, through the desktop's sound service.
-#include "Beep.h"
+#include "platform/Beep.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // Key preview with the game's idea of held keys.
 #include "KeyPreview.h"
 
-#include "VirtualKeys.h"
+#include "QtKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,7 +46,7 @@ bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
             Release->stop();
         FHeld.insert(Code);
         if (OnKeyDown)
-            OnKeyDown(Code, Key->modifiers());
+            OnKeyDown(Code, ShiftStateOf(Key->modifiers()));
     } else if (!Key->isAutoRepeat()) {
         // X11 may not flag a repeat's release yet, when its press has not arrived: hold it back briefly.
         if (!Release) {
@@ -68,7 +68,7 @@ void TKeyPreview::KeyUp(uint16_t Code)
     FHeld.erase(Code);
     uint16_t Key = Code;
     if (OnKeyUp)
-        OnKeyUp(Key, QGuiApplication::keyboardModifiers());
+        OnKeyUp(Key, ShiftStateOf(QGuiApplication::keyboardModifiers()));
 }
 
 void TKeyPreview::ReleaseHeldKeys()

@@ -5,6 +5,8 @@
 // or when the window loses the keyboard, since the release of a key held then goes to another window.
 #pragma once
 
+#include "platform/Layout.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -24,8 +26,8 @@ public:
     explicit TKeyPreview(QWidget& Window);
     ~TKeyPreview() override;
 
-    std::function<void(uint16_t& Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
-    std::function<void(uint16_t& Key, Qt::KeyboardModifiers Shift)> OnKeyUp;
+    std::function<void(uint16_t& Key, TShiftState Shift)> OnKeyDown;
+    std::function<void(uint16_t& Key, TShiftState Shift)> OnKeyUp;
 
     // How long a release waits for the press that would show it was only the window system's auto-repeat.
     static constexpr int RepeatWindowMilliseconds = 20;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes, on Qt's.
-#include "MessageBoxes.h"
+#include "QtMessageBox.h"
+#include "QtWidget.h"
 
-#include "Application.h"
+#include "platform/Application.h"
+#include "platform/MessageBoxes.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -52,7 +54,8 @@ protected:
 QMessageBox::StandardButton RunMessageBox(const QString& Caption, const QString& Text,
                                           QMessageBox::StandardButtons Buttons, Qt::TextFormat Format)
 {
-    TMessageBox Box(Caption, Text, Buttons, Application ? Application->MainForm() : nullptr);
+    QWidget* Owner = Application && Application->MainForm() ? &QtWidget(*Application->MainForm()) : nullptr;
+    TMessageBox Box(Caption, Text, Buttons, Owner);
     Box.setTextFormat(Format);
     if (Buttons & QMessageBox::Yes)
         Box.setDefaultButton(QMessageBox::Yes);
@@ -62,4 +65,9 @@ QMessageBox::StandardButton RunMessageBox(const QString& Caption, const QString&
 void ShowMessage(const std::string& Text)
 {
     RunMessageBox(QString::fromStdString(Application->Title()), QString::fromStdString(Text), QMessageBox::Ok);
+}
+
+void ShowHelp(const std::string& Caption, const std::string& Text)
+{
+    RunMessageBox(QString::fromStdString(Caption), QString::fromStdString(Text), QMessageBox::Ok, Qt::RichText);
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An image control holding a picture.
-#include "Image.h"
+#include "QtImage.h"
 
 #include <QImage>
 
@@ -20,10 +20,16 @@ TBitmap LoadBitmap(const QString& Source)
     return TBitmap(Image.width(), Image.height(), std::move(Pixels));
 }
 
-TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
-
-void TImage::setPicture(const QString& Source)
+TQtImage::TQtImage(const TControlLayout& Layout, const QRect& Bounds, QWidget* Parent)
+    : QWidget(Parent), TImage(Layout.Name)
 {
-    FSource = Source;
+    setObjectName(Layout.Name);
+    setGeometry(Bounds);
+    if (Layout.Picture)
+        SetPicture(QStringLiteral(":/res/") + QString::fromUtf8(Layout.Picture));
+}
+
+void TQtImage::SetPicture(const QString& Source)
+{
     FPicture = LoadBitmap(Source);
 }

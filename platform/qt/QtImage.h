@@ -1,26 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An image control that only holds a picture for others to draw; it never shows itself.
+// An image control on Qt that only holds a picture for others to draw; it never shows itself.
 #pragma once
 
-#include "Bitmap.h"
+#include "platform/Controls.h"
 
 #include <QWidget>
 
-class TImage : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString picture READ PictureSource WRITE setPicture)
-
+class TQtImage : public QWidget, public TImage {
 public:
-    explicit TImage(QWidget* Parent = nullptr);
+    // Loads the layout's picture from the program's resources (":/res/" and its name).
+    TQtImage(const TControlLayout& Layout, const QRect& Bounds, QWidget* Parent);
 
-    const TBitmap& Picture() const { return FPicture; }
-    QString PictureSource() const { return FSource; }
+    bool Visible() const override { return !isHidden(); }
+    void SetVisible(bool Shown) override { setVisible(Shown); }
+    const TBitmap& Picture() const override { return FPicture; }
     // Loads the picture from a file or a resource path such as ":/res/apple.bmp".
-    void setPicture(const QString& Source);
+    void SetPicture(const QString& Source);
 
 private:
-    QString FSource;
     TBitmap FPicture;
 };
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The paint box.
-#include "PaintBox.h"
+// The paint box on Qt.
+#include "QtPaintBox.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QEvent>
 #include <QImage>
@@ -27,48 +27,49 @@ TColor ColorOf(const QColor& C)
     return RGB(uint8_t(C.red()), uint8_t(C.green()), uint8_t(C.blue()));
 }
 
-TPaintBox::TClock::duration FrameOf(double RefreshRate)
+TQtPaintBox::TClock::duration FrameOf(double RefreshRate)
 {
     const double Hz = RefreshRate >= 24 && RefreshRate <= 480 ? RefreshRate : DefaultRefreshRate;
-    return std::chrono::duration_cast<TPaintBox::TClock::duration>(std::chrono::duration<double>(1 / Hz));
+    return std::chrono::duration_cast<TQtPaintBox::TClock::duration>(std::chrono::duration<double>(1 / Hz));
 }
 
 } // namespace
 
-TPaintBox::TPaintBox(QWidget* Parent)
-    : QWidget(Parent), FCanvas(Width, Height, ColorOf(palette().color(QPalette::Window))),
+TQtPaintBox::TQtPaintBox(std::string Name, QWidget* Parent)
+    : QWidget(Parent), TPaintBox(std::move(Name)), FCanvas(Width, Height, ColorOf(palette().color(QPalette::Window))),
       FPace(FrameOf(DefaultRefreshRate))
 {
+    setObjectName(QString::fromStdString(this->Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     FCanvas.SetListener(this);
     FLateTimer.setSingleShot(true);
     FLateTimer.setTimerType(Qt::PreciseTimer);
-    connect(&FLateTimer, &QTimer::timeout, this, &TPaintBox::PresentLate);
+    connect(&FLateTimer, &QTimer::timeout, this, &TQtPaintBox::PresentLate);
     if (Application)
         Application->AddPresenter(this);
 }
 
-TPaintBox::~TPaintBox()
+TQtPaintBox::~TQtPaintBox()
 {
     if (Application)
         Application->RemovePresenter(this);
     FCanvas.SetListener(nullptr);
 }
 
-void TPaintBox::SetFramePeriod(TClock::duration Period)
+void TQtPaintBox::SetFramePeriod(TClock::duration Period)
 {
     FPace.SetFrame(Period);
     FFramePeriodSet = true;
 }
 
-void TPaintBox::CanvasChanged()
+void TQtPaintBox::CanvasChanged()
 {
     // In case no message processing outside a step comes in time.
     if (!FLateTimer.isActive())
         FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(TClock::now())));
 }
 
-void TPaintBox::PresentDue()
+void TQtPaintBox::PresentDue()
 {
     if (!FCanvas.Dirty())
         return;
@@ -79,7 +80,7 @@ void TPaintBox::PresentDue()
         FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(Now)));
 }
 
-void TPaintBox::PresentLate()
+void TQtPaintBox::PresentLate()
 {
     // A half-drawn step is not shown: the rest of it would then wait a frame for the next presentation.
     if (Application && Application->MidStep()) {
@@ -89,7 +90,7 @@ void TPaintBox::PresentLate()
     Present(TClock::now());
 }
 
-void TPaintBox::Present(TClock::time_point Now)
+void TQtPaintBox::Present(TClock::time_point Now)
 {
     FLateTimer.stop();
     const TRect Dirty = FCanvas.TakeDirty();
@@ -101,7 +102,7 @@ void TPaintBox::Present(TClock::time_point Now)
     FPace.Presented(Now);
 }
 
-void TPaintBox::paintEvent(QPaintEvent* Event)
+void TQtPaintBox::paintEvent(QPaintEvent* Event)
 {
     // The canvas lies in memory as R, G, B, 255: it is shown as it is, without conversion.
     const QImage Image(reinterpret_cast<const uchar*>(FCanvas.Bits()), FCanvas.Width(), FCanvas.Height(),
@@ -114,7 +115,7 @@ void TPaintBox::paintEvent(QPaintEvent* Event)
     }
 }
 
-void TPaintBox::showEvent(QShowEvent* Event)
+void TQtPaintBox::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
     if (!FFramePeriodSet && screen())
@@ -126,7 +127,7 @@ void TPaintBox::showEvent(QShowEvent* Event)
     }
 }
 
-bool TPaintBox::eventFilter(QObject* Watched, QEvent* Event)
+bool TQtPaintBox::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched &&
         window()->windowHandle()->isExposed()) {

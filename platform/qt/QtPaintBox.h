@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The paint box: a widget that shows a canvas and passes the window system's paint requests on.
+// The paint box on Qt: a widget that shows a canvas and passes the window system's paint requests on.
 #pragma once
 
-#include "Canvas.h"
-#include "MessagePump.h"
-#include "PresentationPace.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/MessagePump.h"
+#include "platform/PresentationPace.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -13,20 +14,21 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 
 // Pixel writes only mark the canvas dirty. The dirty region is shown at the next message processing
 // that interrupts no step (the end of the pass that drew it, when the pace allows), and a timer shows it
 // where no such processing comes in time: in a dialog, or when no game runs.
-class TPaintBox : public QWidget, private TCanvasListener, private TPresenter {
-    Q_OBJECT
-
+class TQtPaintBox : public QWidget, public TPaintBox, private TCanvasListener, private TPresenter {
 public:
     using TClock = TPresentationPace::TClock;
 
-    explicit TPaintBox(QWidget* Parent = nullptr);
-    ~TPaintBox() override;
+    TQtPaintBox(std::string Name, QWidget* Parent);
+    ~TQtPaintBox() override;
 
-    TCanvas& Canvas() { return FCanvas; }
+    bool Visible() const override { return !isHidden(); }
+    void SetVisible(bool Shown) override { setVisible(Shown); }
+    TCanvas& Canvas() override { return FCanvas; }
     // Whether pixels have been written that no presentation has taken yet.
     bool Unshown() const { return FCanvas.Dirty(); }
 
@@ -34,9 +36,6 @@ public:
     // unless it has been set.
     TClock::duration FramePeriod() const { return FPace.Frame(); }
     void SetFramePeriod(TClock::duration Period);
-
-    // Runs whenever the window system asks for the box to be painted: shown, uncovered, restored.
-    std::function<void()> OnPaint;
 
     // Seams for tests and benchmarks that follow pixels to the screen: a presentation has taken this
     // dirty region of the canvas to be painted; a paint has put this region on the window.

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit, on Qt: a line edit with a pair of small arrow buttons inside its right edge.
-#include "SpinEdit.h"
+#include "QtSpinEdit.h"
 
-#include "Beep.h"
+#include "platform/Beep.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -30,14 +30,16 @@ constexpr int LaidOutHeight = 26;
 
 } // namespace
 
-TSpinEdit::TSpinEdit(QWidget* Parent)
-    : QWidget(Parent), FEdit(new QLineEdit(this)), FUp(new QToolButton(this)), FDown(new QToolButton(this))
+TQtSpinEdit::TQtSpinEdit(std::string Name, QWidget* Parent)
+    : QWidget(Parent), TSpinEdit(std::move(Name)), FEdit(new QLineEdit(this)), FUp(new QToolButton(this)),
+      FDown(new QToolButton(this))
 {
     // Typed keys are judged in eventFilter, with a beep; a pasted or dropped text never reaches it,
     // so the validator turns away any text with a character that could not have been typed.
     FEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[") + QRegularExpression::escape(NumberChars()) + QStringLiteral("]*")),
         FEdit));
+    setObjectName(QString::fromStdString(this->Name()));
     FEdit->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(FEdit);
@@ -53,61 +55,61 @@ TSpinEdit::TSpinEdit(QWidget* Parent)
     connect(FUp, &QToolButton::clicked, this, [this] { UpClick(); });
     connect(FDown, &QToolButton::clicked, this, [this] { DownClick(); });
 
-    setValue(0);
+    SetValue(0);
 }
 
-int TSpinEdit::Value() const
+int TQtSpinEdit::Value() const
 {
     bool Ok = false;
     const int Number = FEdit->text().toInt(&Ok, 10);
     return Ok ? Number : FMinValue;
 }
 
-void TSpinEdit::setMinValue(int NewValue)
+void TQtSpinEdit::SetMinValue(int NewValue)
 {
     FMinValue = NewValue;
     FMaxValue = std::max(FMaxValue, NewValue);
 }
 
-void TSpinEdit::setMaxValue(int NewValue)
+void TQtSpinEdit::SetMaxValue(int NewValue)
 {
     FMaxValue = NewValue;
     FMinValue = std::min(FMinValue, NewValue);
 }
 
-void TSpinEdit::setIncrement(int NewValue)
+void TQtSpinEdit::SetIncrement(int NewValue)
 {
     FIncrement = NewValue;
 }
 
-void TSpinEdit::setValue(int NewValue)
+void TQtSpinEdit::SetValue(int NewValue)
 {
     FEdit->setText(QString::number(CheckValue(NewValue)));
 }
 
-int TSpinEdit::CheckValue(int NewValue) const
+int TQtSpinEdit::CheckValue(int NewValue) const
 {
     return std::clamp(NewValue, FMinValue, FMaxValue);
 }
 
-void TSpinEdit::ApplyRange()
+void TQtSpinEdit::ApplyRange()
 {
     if (CheckValue(Value()) != Value())
-        setValue(Value());
+        SetValue(Value());
 }
 
-void TSpinEdit::UpClick()
+void TQtSpinEdit::UpClick()
 {
     // Added wide, so that a typed number near the limits of int cannot overflow.
-    setValue(int(std::clamp<long long>(Value() + static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
+    SetValue(int(std::clamp<long long>(Value() + static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
 }
 
-void TSpinEdit::DownClick()
+void TQtSpinEdit::DownClick()
 {
-    setValue(int(std::clamp<long long>(Value() - static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
+    SetValue(int(std::clamp<long long>(Value() - static_cast<long long>(FIncrement), FMinValue, FMaxValue)));
 }
 
-bool TSpinEdit::IsValidText(const QString& Text) const
+bool TQtSpinEdit::IsValidText(const QString& Text) const
 {
     const QString Allowed = NumberChars();
     for (QChar C : Text) {
@@ -119,14 +121,14 @@ bool TSpinEdit::IsValidText(const QString& Text) const
     return true;
 }
 
-void TSpinEdit::Refuse()
+void TQtSpinEdit::Refuse()
 {
     MessageBeep(MB_OK);
     if (OnRefused)
         OnRefused();
 }
 
-bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
+bool TQtSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched != FEdit)
         return QWidget::eventFilter(Watched, Event);
@@ -155,7 +157,7 @@ bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
     return false;
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent*)
+void TQtSpinEdit::resizeEvent(QResizeEvent*)
 {
     FEdit->setGeometry(rect());
     // The buttons sit inside the field's frame, which the style draws two pixels wide.

@@ -1,44 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spin edit: an edit field for a whole number with up and down buttons, as the game's dialogs know it.
+// The spin edit on Qt: an edit field for a whole number with up and down buttons, as the game's dialogs know it.
 #pragma once
+
+#include "platform/Controls.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QLineEdit;
 class QToolButton;
 
-class TSpinEdit : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(int minValue READ MinValue WRITE setMinValue)
-    Q_PROPERTY(int maxValue READ MaxValue WRITE setMaxValue)
-    Q_PROPERTY(int increment READ Increment WRITE setIncrement)
-    Q_PROPERTY(int value READ Value WRITE setValue)
-
+class TQtSpinEdit : public QWidget, public TSpinEdit {
 public:
-    explicit TSpinEdit(QWidget* Parent = nullptr);
+    TQtSpinEdit(std::string Name, QWidget* Parent);
 
-    int MinValue() const { return FMinValue; }
-    int MaxValue() const { return FMaxValue; }
-    int Increment() const { return FIncrement; }
-    // The field's whole number as it stands, even outside the range; a text that is not a whole
-    // number reads as MinValue.
-    int Value() const;
+    bool Visible() const override { return !isHidden(); }
+    void SetVisible(bool Shown) override { setVisible(Shown); }
+    int MinValue() const override { return FMinValue; }
+    int MaxValue() const override { return FMaxValue; }
+    int Increment() const override { return FIncrement; }
+    int Value() const override;
 
     // The range stays non-empty: a minimum above the maximum raises the maximum, and the reverse.
-    void setMinValue(int NewValue);
-    void setMaxValue(int NewValue);
-    void setIncrement(int NewValue);
-    // Shows NewValue brought into the range.
-    void setValue(int NewValue);
+    void SetMinValue(int NewValue);
+    void SetMaxValue(int NewValue);
+    void SetIncrement(int NewValue);
+    void SetValue(int NewValue) override;
 
     // NewValue brought into the range.
     int CheckValue(int NewValue) const;
-    // What leaving the field does: a number outside the range becomes the nearer bound. Anything
-    // else, a text that is not a number included, stays as it is.
-    void ApplyRange();
+    void ApplyRange() override;
 
     QLineEdit* Edit() const { return FEdit; }
     QToolButton* UpButton() const { return FUp; }

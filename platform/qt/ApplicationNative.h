@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object's Qt part: the QApplication, its event filters and the pumps' state.
+#pragma once
+
+#include "platform/Application.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QEventLoop;
+class TFixedSize;
+
+class TApplication::TNative {
+public:
+    TNative(TApplication& Owner, int& Argc, char** Argv);
+    ~TNative();
+    TNative(const TNative&) = delete;
+    TNative& operator=(const TNative&) = delete;
+
+    // The start of every pump outside a step: the tests' seam, then what has been drawn, if it is due.
+    void ShowWhatIsDue();
+    void HandleEvents();
+
+    // A form that goes is no longer the main window.
+    void FormGone(TForm* Form);
+
+    class TDeactivationWatch;
+    class TStepPump;
+
+    TApplication& FOwner;
+    std::unique_ptr<QApplication> FApp;
+    std::unique_ptr<TDeactivationWatch> FWatch;
+    std::unique_ptr<TStepPump> FStepPump;
+    std::unique_ptr<TFixedSize> FFixedSize;
+    std::vector<TPresenter*> FPresenters;
+    // The event loop level at which the step pump runs, or -1 outside it.
+    int FStepLoopLevel = -1;
+    QEventLoop* FLoop = nullptr;
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    std::string FTitle;
+};

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's events: activation, opening, closing, and the shortcuts Qt's own matching misses.
+#include "QtMainWindow.h"
+
+#include "Shortcuts.h"
+
+#include "platform/Controls.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+TQtMainWindow::TQtMainWindow(TForm& Form) : FForm(Form) {}
+
+bool TQtMainWindow::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::WindowActivate) {
+        FActivated = true;
+        if (FForm.OnActivate)
+            FForm.OnActivate();
+    }
+    // A key press reaches the window only when it matched no menu shortcut, which happens to two that
+    // should: under Wayland, a key typed in the round trip between the window getting the keyboard and
+    // the application becoming active (F3 right on coming back); and, with a layout that has no Latin
+    // letters, Ctrl with the key where X is. The window carries the command out itself, once the first
+    // activation has let the form make what the commands act on.
+    if (Event->type() == QEvent::KeyPress && FActivated) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        for (const QKeySequence& Typed : ShortcutsOf(*Key))
+            for (QAction* Command : findChildren<QAction*>())
+                if (Command->isEnabled() && Command->shortcut() == Typed) {
+                    Command->trigger();
+                    return true;
+                }
+    }
+    return QMainWindow::event(Event);
+}
+
+void TQtMainWindow::showEvent(QShowEvent* Event)
+{
+    // A spontaneous show is the window coming back from being minimised, not an opening.
+    if (!Event->spontaneous() && FForm.OnShow)
+        FForm.OnShow();
+    QMainWindow::showEvent(Event);
+}
+
+void TQtMainWindow::closeEvent(QCloseEvent* Event)
+{
+    // The form decides: it may close the window itself, or end the program, or neither.
+    if (FForm.OnCloseQuery) {
+        Event->ignore();
+        FForm.OnCloseQuery();
+        return;
+    }
+    QMainWindow::closeEvent(Event);
+}
