@@ -8,6 +8,9 @@
 #include "world/Game.h"
 
 #include "platform/Application.h"
+#include "platform/qt/QtWidget.h"
+
+#include <QWidget>
 
 #include <chrono>
 #include <memory>
@@ -20,9 +23,9 @@ public:
     explicit TShownMainWindow(std::chrono::milliseconds Settle = {}) : FForm(std::make_unique<TMForm>())
     {
         MForm = FForm.get();
-        FForm->show();
+        FForm->Window().Show();
         // Without a window manager nothing else gives an X window the focus.
-        FForm->activateWindow();
+        QtWidget(FForm->Window()).activateWindow();
         const auto Pump = [] {
             Application->ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

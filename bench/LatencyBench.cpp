@@ -13,7 +13,8 @@
 
 #include "platform/Application.h"
 #include "platform/MessagePump.h"
-#include "platform/PaintBox.h"
+#include "platform/qt/QtPaintBox.h"
+#include "platform/qt/QtWidget.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,7 +58,7 @@ public:
         Playfield().Pump = this;
         Trips.reserve(size_t(Steps) + 1);
         Application->OnProcessMessages = [this] { PassEnds(); };
-        TPaintBox& Box = *Form.pbGfld;
+        auto& Box = dynamic_cast<TQtPaintBox&>(*Form.pbGfld);
         Box.OnPresented = [this](const TRect& Region) {
             FTaken = Trips.size();
             ++Presentations;
@@ -70,7 +71,7 @@ public:
             ++Paints;
         };
         // Painting and flushing to the window system happen while the window handles its update request.
-        Form.installEventFilter(this);
+        QtWidget(Form.Window()).installEventFilter(this);
         // An end-of-game message would stop the run: closed at once and noted.
         connect(&FAnswerer, &QTimer::timeout, this, [this] {
             if (auto* Message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -82,9 +83,10 @@ public:
     }
     ~TTripLog() override
     {
-        FForm.removeEventFilter(this);
-        FForm.pbGfld->OnPresented = nullptr;
-        FForm.pbGfld->OnPainted = nullptr;
+        QtWidget(FForm.Window()).removeEventFilter(this);
+        auto& Box = dynamic_cast<TQtPaintBox&>(*FForm.pbGfld);
+        Box.OnPresented = nullptr;
+        Box.OnPainted = nullptr;
         Application->OnProcessMessages = nullptr;
         Playfield().Pump = &FStrandPump;
     }
@@ -188,7 +190,7 @@ void StepToScreen(benchmark::State& State)
     std::unique_ptr<TTripLog> Log;
     for (auto _ : State) {
         Log = std::make_unique<TTripLog>(*Form, int(State.range(1)));
-        Form->miGnew->trigger();
+        Form->miGnew->Click();
     }
     if (Log->EndedEarly)
         State.SkipWithError("the game ended before its steps were done");
@@ -202,7 +204,7 @@ void StepToScreen(benchmark::State& State)
     State.counters["paints/s"] = Log->Paints / Seconds;
     State.counters["steps/s"] = double(Log->Trips.size()) / Seconds;
     State.counters["px/present"] = Log->Presentations ? Log->PresentedArea / Log->Presentations : 0;
-    State.counters["frame_ms"] = Milliseconds(Form->pbGfld->FramePeriod());
+    State.counters["frame_ms"] = Milliseconds(dynamic_cast<TQtPaintBox&>(*Form->pbGfld).FramePeriod());
     State.counters["paint_%"] = 100 * std::chrono::duration<double>(Log->PaintTime).count() / Seconds;
     Log.reset();
     SetDefaultSettings();

@@ -3,7 +3,7 @@
 // What it costs to show the whole playfield: the paint box repainted in full on a shown window, and its
 // paint alone into an image, on whichever platform QT_QPA_PLATFORM names (offscreen by default).
 #include "platform/Application.h"
-#include "platform/PaintBox.h"
+#include "platform/qt/QtPaintBox.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -27,7 +27,7 @@ public:
     TShownBox()
     {
         FWindow.setFixedSize(647, 409);
-        FBox = new TPaintBox(&FWindow);
+        FBox = new TQtPaintBox("pbGfld", &FWindow);
         FBox->setGeometry(8, 45, 631, 361);
         Fill(0, 0, 630, 360, 0x000000);
         Fill(200, 39, 400, 46, 0x008000);
@@ -46,7 +46,7 @@ public:
     }
 
     bool Exposed() const { return FWindow.windowHandle() && FWindow.windowHandle()->isExposed(); }
-    TPaintBox& Box() { return *FBox; }
+    TQtPaintBox& Box() { return *FBox; }
 
 private:
     void Fill(int Left, int Top, int Right, int Bottom, TColor Color)
@@ -58,7 +58,7 @@ private:
     }
 
     QWidget FWindow;
-    TPaintBox* FBox;
+    TQtPaintBox* FBox;
 };
 
 // The whole box painted and put on the window at once: the paint event draws the canvas into the window's

@@ -16,6 +16,7 @@
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/qt/QtWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,9 +89,9 @@ private:
         TApplication App(FArgc, FArgv);
         auto Form = std::make_unique<TMForm>();
         MForm = Form.get();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        auto Conf = std::make_unique<TfmConf>();
+        Form->Window().Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&QtWidget(Form->Window())));
+        auto Conf = std::make_unique<TfmConf>(Form->Window());
         fmConf = Conf.get();
         Playfield().Pump = this;
         App.OnProcessMessages = [this] { MaybeCommand(false); };
@@ -119,13 +120,13 @@ private:
         FGameSteps = 0;
         FWorm = nullptr;
         FApple = nullptr;
-        MForm->miGnew->trigger();
+        MForm->miGnew->Click();
         // The loop has tidied up and released the worm and the apple.
         EXPECT_EQ(Game->State, gsStopped);
         EXPECT_FALSE(Game->Worm);
         EXPECT_FALSE(Game->Apple);
         EXPECT_FALSE(Game->LoopRunning);
-        EXPECT_FALSE(MForm->miGstop->isEnabled());
+        EXPECT_FALSE(MForm->miGstop->Enabled());
     }
 
     void CheckBetweenSteps()
@@ -197,34 +198,34 @@ private:
         if (Roll <= 60)
             Arrow(Pick(0, 1) ? Qt::Key_Left : Qt::Key_Right, Pick(0, 2) ? QEvent::KeyPress : QEvent::KeyRelease);
         else if (Roll <= 72)
-            MForm->miGpause->trigger();
+            MForm->miGpause->Click();
         else if (Roll <= 80)
             Ask(MForm->miGstop, Pick(1, 4) == 1);
         else if (Roll <= 88)
             Ask(MForm->miGexit, Pick(1, 25) == 1);
         else if (Roll <= 91)
-            MForm->miGnew->trigger(); // does nothing while a loop runs
+            MForm->miGnew->Click(); // does nothing while a loop runs
         else if (Roll <= 94) {
             QEvent Leave(QEvent::ApplicationDeactivate);
             QApplication::sendEvent(qApp, &Leave);
         } else if (Roll <= 98)
             MForm->pbGfldPaint(MForm->pbGfld); // a paint request
         else if (!InStep && Pick(1, 10) == 1)
-            MForm->close(); // the loop asks the exit question until it hears Yes
+            QtWidget(MForm->Window()).close(); // the loop asks the exit question until it hears Yes
     }
 
     void Arrow(int Key, QEvent::Type Type)
     {
         QKeyEvent Event(Type, Key, Qt::NoModifier, QString(), Type == QEvent::KeyPress && Pick(0, 1));
-        QApplication::sendEvent(MForm, &Event);
+        QApplication::sendEvent(&QtWidget(MForm->Window()), &Event);
     }
 
-    void Ask(QAction* Command, bool Yes)
+    void Ask(TMenuItem* Command, bool Yes)
     {
         FAnswers.push_back(Yes);
-        Command->trigger();
+        Command->Click();
         // A disabled command opens no question.
-        if (!FAnswers.empty() && FAnswers.back() == Yes && !Command->isEnabled())
+        if (!FAnswers.empty() && FAnswers.back() == Yes && !Command->Enabled())
             FAnswers.pop_back();
     }
 

@@ -6,7 +6,7 @@
 #include "UiFixture.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/Shortcuts.h"
+#include "platform/qt/Shortcuts.h"
 
 #include <QFontMetrics>
 
@@ -57,9 +57,9 @@ TEST_F(DesktopTest, ArrowsHeldWhenTheWindowLosesTheKeyboardCountAsReleased)
             EXPECT_EQ(Game->State, gsPaused);
             EXPECT_EQ(Game->Worm->Turn, tnNone);
         }
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        QTest::keyClick(Form.get(), Qt::Key_F3);
+        MainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWindow()));
+        QTest::keyClick(&MainWindow(), Qt::Key_F3);
         EXPECT_EQ(Game->State, gsPlaying);
         EXPECT_EQ(Game->Worm->Turn, tnNone) << "the resumed worm turns with no arrow held";
         // Pressed again in the window, an arrow steers as before.
@@ -79,7 +79,7 @@ TEST_F(DesktopTest, ArrowHeldWhenAQuestionOpensCountsAsReleased)
         Press(Qt::Key_Left);
         EXPECT_EQ(Game->Worm->Turn, tnLeft);
         // The question takes the keyboard; the arrow is let go while it is open.
-        QTest::keyClick(Form.get(), Qt::Key_F4);
+        QTest::keyClick(&MainWindow(), Qt::Key_F4);
         Asked = true;
         EXPECT_EQ(Game->State, gsPlaying);
         EXPECT_EQ(Game->Worm->Turn, tnNone);
@@ -134,7 +134,7 @@ TEST_F(DesktopTest, CtrlWithTheKeyWhereXIsExitsUnderARussianOnlyLayout)
     AtPump(5, [&] {
         // What X11 and Wayland deliver for Ctrl and the key at X's place when only Russian is configured.
         QKeyEvent Key(QEvent::KeyPress, KeyChe, Qt::ControlModifier, 53, 0x6de, 0x4, "\x18");
-        QApplication::sendEvent(Form.get(), &Key);
+        QApplication::sendEvent(&MainWindow(), &Key);
     });
     RunGame();
     ASSERT_EQ(Answers.Seen.size(), 1u);
@@ -144,11 +144,11 @@ TEST_F(DesktopTest, CtrlWithTheKeyWhereXIsExitsUnderARussianOnlyLayout)
 
 TEST_F(DesktopTest, AFixedWindowMaximisedComesBackAsItWas)
 {
-    const QRect Before = Form->geometry();
-    Form->setWindowState(Qt::WindowMaximized);
+    const QRect Before = MainWindow().geometry();
+    MainWindow().setWindowState(Qt::WindowMaximized);
     QTest::qWait(50);
-    EXPECT_FALSE(Form->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(Form->geometry().size(), Before.size());
+    EXPECT_FALSE(MainWindow().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(MainWindow().geometry().size(), Before.size());
     // A window that can be resized keeps what it was given.
     QWidget Resizable;
     Resizable.show();
@@ -161,17 +161,17 @@ TEST_F(DesktopTest, EveryBoxBelongsToTheMainWindowAndHasRoomForItsTitle)
 {
     TBoxAnswerer Answers({QMessageBox::No, QMessageBox::Ok, QMessageBox::Ok});
     AtPump(5, [&] {
-        QTest::keyClick(Form.get(), Qt::Key_F4);
-        Form->miQplay->trigger();
+        QTest::keyClick(&MainWindow(), Qt::Key_F4);
+        Form->miQplay->Click();
         StopGame();
     });
     RunGame();
     ShowMessage("Червяк разбился(Amen...)");
     ASSERT_EQ(Answers.Seen.size(), 3u);
     for (const TSeenBox& Box : Answers.Seen) {
-        EXPECT_EQ(Box.Owner, Form.get()) << Box.Caption;
+        EXPECT_EQ(Box.Owner, &MainWindow()) << Box.Caption;
         // Room for the title beside a title bar's buttons.
-        const int Title = QFontMetrics(Form->font()).horizontalAdvance(QString::fromStdString(Box.Caption));
+        const int Title = QFontMetrics(MainWindow().font()).horizontalAdvance(QString::fromStdString(Box.Caption));
         EXPECT_GT(Box.Width, Title + 150) << Box.Caption;
     }
 }

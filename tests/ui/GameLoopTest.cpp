@@ -15,8 +15,8 @@ struct TShown {
 
 TShown Shown()
 {
-    return {MForm->Label1->isVisible() && MForm->lbScore->isVisible(), MForm->lbPause->isVisible(),
-            MForm->miGstop->isEnabled(), MForm->miGpause->isEnabled(), MForm->miGconf->isEnabled()};
+    return {MForm->Label1->Visible() && MForm->lbScore->Visible(), MForm->lbPause->Visible(), MForm->miGstop->Enabled(),
+            MForm->miGpause->Enabled(), MForm->miGconf->Enabled()};
 }
 
 void PrintTo(const TShown& S, std::ostream* Os)
@@ -37,12 +37,12 @@ TEST_F(GameLoopTest, StatesShowInTheWindow)
     auto Note = [&] { Seen.emplace_back(Game->State, Shown()); };
     AtPump(10, [&] {
         Note();
-        EXPECT_EQ(Form->lbScore->text(), "0");
-        QTest::keyClick(Form.get(), Qt::Key_F3);
+        EXPECT_EQ(Form->lbScore->Caption(), "0");
+        QTest::keyClick(&MainWindow(), Qt::Key_F3);
         Note();
     });
     AtPump(20, [&] {
-        QTest::keyClick(Form.get(), Qt::Key_F3); // F3 again resumes
+        QTest::keyClick(&MainWindow(), Qt::Key_F3); // F3 again resumes
         Note();
         StopGame();
     });
@@ -61,7 +61,7 @@ TEST_F(GameLoopTest, PausedGameStandsStillAndWaits)
     long double X = 0;
     int PausedAt = 0;
     AtPump(5, [&] {
-        QTest::keyClick(Form.get(), Qt::Key_F3);
+        QTest::keyClick(&MainWindow(), Qt::Key_F3);
         X = Game->Worm->X;
         PausedAt = PumpCalls();
         QTimer::singleShot(300, [&] {
@@ -84,8 +84,8 @@ TEST_F(GameLoopTest, NewDuringAGameChangesNothing)
         Worm = Game->Worm.get();
         ++Depth;
         Deepest = std::max(Deepest, Depth);
-        QTest::keyClick(Form.get(), Qt::Key_F2);
-        Form->miGnew->trigger();
+        QTest::keyClick(&MainWindow(), Qt::Key_F2);
+        Form->miGnew->Click();
         --Depth;
         EXPECT_EQ(Game->Worm.get(), Worm);
         EXPECT_EQ(Game->State, gsPlaying);
@@ -103,8 +103,8 @@ TEST_F(GameLoopTest, StopAnsweredYesWhilePaused)
 {
     TBoxAnswerer Answers({QMessageBox::Yes});
     AtPump(5, [&] {
-        QTest::keyClick(Form.get(), Qt::Key_F3);
-        QTest::keyClick(Form.get(), Qt::Key_F4);
+        QTest::keyClick(&MainWindow(), Qt::Key_F3);
+        QTest::keyClick(&MainWindow(), Qt::Key_F4);
         // Only the state has changed: the loop tidies up when it leaves.
         EXPECT_EQ(Game->State, gsStopped);
         EXPECT_EQ(Shown(), PausedShows);
@@ -129,7 +129,7 @@ TEST_F(GameLoopTest, StopAnsweredNoGoesOn)
     TBoxAnswerer Answers({QMessageBox::No});
     long double X = 0;
     AtPump(5, [&] {
-        QTest::keyClick(Form.get(), Qt::Key_F4);
+        QTest::keyClick(&MainWindow(), Qt::Key_F4);
         EXPECT_EQ(Game->State, gsPlaying);
         X = Game->Worm->X;
     });
@@ -145,14 +145,14 @@ TEST_F(GameLoopTest, ExitAnsweredNoThenYes)
 {
     TBoxAnswerer Answers({QMessageBox::No, QMessageBox::Yes});
     AtPump(5, [&] {
-        QTest::keyClick(Form.get(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(Game->State, gsPlaying);
         EXPECT_FALSE(Application->Terminated());
     });
     AtPump(10, [&] {
-        Form->activateWindow(); // back from the question, as the window system does
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        QTest::keyClick(Form.get(), Qt::Key_X, Qt::ControlModifier);
+        MainWindow().activateWindow(); // back from the question, as the window system does
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWindow()));
+        QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
     });
     RunGame();
     ASSERT_EQ(Answers.Seen.size(), 2u);
@@ -167,7 +167,7 @@ TEST_F(GameLoopTest, ClosingDuringAGameAsksUntilYes)
 {
     TBoxAnswerer Answers({QMessageBox::No, QMessageBox::No, QMessageBox::Yes});
     std::vector<long double> Xs;
-    AtPump(5, [&] { Form->close(); });
+    AtPump(5, [&] { MainWindow().close(); });
     const auto Pump = Application->OnProcessMessages;
     Application->OnProcessMessages = [&, Pump] {
         if (Application->Terminated() && Game->Worm)
@@ -190,11 +190,11 @@ TEST_F(GameLoopTest, ExitYesInTheMiddleOfAStepKeepsTheWorldAlive)
     // Pump 3 is inside the first step: every strand's advance lets commands in.
     AtPump(3, [&] {
         Worm = Game->Worm.get();
-        QTest::keyClick(Form.get(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(Game->State, gsStopped);
         EXPECT_EQ(Game->Worm.get(), Worm); // the step in progress still uses it
         EXPECT_NE(Game->Apple, nullptr);
-        EXPECT_FALSE(Form->lbScore->isVisible());
+        EXPECT_FALSE(Form->lbScore->Visible());
         EXPECT_TRUE(FieldIsBlack());
     });
     RunGame();

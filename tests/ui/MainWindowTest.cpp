@@ -3,6 +3,8 @@
 // The main window: its layout, its menu, the steering keys, and leaving the application.
 #include "UiFixture.h"
 
+#include "platform/Title.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,25 +12,25 @@ using MainWindowTest = UiTest;
 
 TEST_F(MainWindowTest, LayoutAtStart)
 {
-    EXPECT_EQ(Form->windowTitle(), "З ю м б р и к");
-    EXPECT_EQ(Form->centralWidget()->size(), QSize(647, 388));
-    EXPECT_EQ(Form->minimumSize(), Form->maximumSize()); // not resizable
-    EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(Form->pbGfld->geometry(), QRect(8, 24, 631, 361));
-    EXPECT_EQ(Form->lbPause->text(), "Пауза. F3 для продолжения.");
-    EXPECT_EQ(Form->Label1->text(), "Счёт:");
-    EXPECT_EQ(Form->Label1->pos(), QPoint(248, 0));
-    EXPECT_EQ(Form->lbScore->pos(), QPoint(304, 0));
-    EXPECT_FALSE(Form->ImApple->isVisible());
+    EXPECT_EQ(MainWindow().windowTitle(), "З ю м б р и к");
+    EXPECT_EQ(MainWindow().centralWidget()->size(), QSize(647, 388));
+    EXPECT_EQ(MainWindow().minimumSize(), MainWindow().maximumSize()); // not resizable
+    EXPECT_FALSE(MainWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(QtWidget(*Form->pbGfld).geometry(), QRect(8, 24, 631, 361));
+    EXPECT_EQ(Form->lbPause->Caption(), "Пауза. F3 для продолжения.");
+    EXPECT_EQ(Form->Label1->Caption(), "Счёт:");
+    EXPECT_EQ(QtWidget(*Form->Label1).pos(), QPoint(248, 0));
+    EXPECT_EQ(QtWidget(*Form->lbScore).pos(), QPoint(304, 0));
+    EXPECT_FALSE(Form->ImApple->Visible());
     EXPECT_EQ(Form->ImApple->Picture().Width(), 61);
     EXPECT_EQ(Form->ImApple->Picture().Height(), 61);
-    EXPECT_EQ(Form->font().pixelSize(), 13);
+    EXPECT_EQ(MainWindow().font().pixelSize(), 13);
 }
 
 TEST_F(MainWindowTest, MenuCaptionsShortcutsAndStates)
 {
     struct Item {
-        QAction* Action;
+        TMenuItem* Command;
         const char* Caption;
         const char* Shortcut;
         bool Enabled;
@@ -42,37 +44,40 @@ TEST_F(MainWindowTest, MenuCaptionsShortcutsAndStates)
     };
     for (const Item& I : Items) {
         SCOPED_TRACE(I.Caption);
-        EXPECT_EQ(I.Action->text(), QString::fromUtf8(I.Caption));
-        EXPECT_EQ(I.Action->shortcut().toString(), I.Shortcut);
-        EXPECT_EQ(I.Action->isEnabled(), I.Enabled);
+        EXPECT_EQ(I.Command->Caption(), I.Caption);
+        EXPECT_EQ(QtAction(*I.Command).shortcut().toString(), I.Shortcut);
+        EXPECT_EQ(I.Command->Enabled(), I.Enabled);
     }
-    EXPECT_EQ(Form->miGame->title(), "Игра");
-    EXPECT_EQ(Form->miQuestion->title(), "?");
-    EXPECT_TRUE(Form->miDiv1->isSeparator());
-    const auto Menus = Form->MainMenu->actions();
+    auto& GameMenu = dynamic_cast<QMenu&>(QtWidget(Form->Window().Control("miGame")));
+    auto& QuestionMenu = dynamic_cast<QMenu&>(QtWidget(Form->Window().Control("miQuestion")));
+    QAction& Divider = QtAction(Form->Window().Find<TMenuItem>("miDiv1"));
+    EXPECT_EQ(GameMenu.title(), "Игра");
+    EXPECT_EQ(QuestionMenu.title(), "?");
+    EXPECT_TRUE(Divider.isSeparator());
+    const auto Menus = MainWindow().menuBar()->actions();
     ASSERT_EQ(Menus.size(), 2);
-    EXPECT_EQ(Menus[0]->menu(), Form->miGame);
-    const auto Game = Form->miGame->actions();
-    EXPECT_EQ(Game, (QList<QAction*>{Form->miGnew, Form->miGstop, Form->miGpause, Form->miDiv1, Form->miGconf,
-                                     Form->miGexit}));
+    EXPECT_EQ(Menus[0]->menu(), &GameMenu);
+    const auto Game = GameMenu.actions();
+    EXPECT_EQ(Game, (QList<QAction*>{&QtAction(*Form->miGnew), &QtAction(*Form->miGstop), &QtAction(*Form->miGpause),
+                                     &Divider, &QtAction(*Form->miGconf), &QtAction(*Form->miGexit)}));
 }
 
 TEST_F(MainWindowTest, StoppedWindowAndFirstActivation)
 {
     EXPECT_EQ(Game->State, gsStopped);
-    EXPECT_FALSE(Form->Label1->isVisible());
-    EXPECT_FALSE(Form->lbScore->isVisible());
-    EXPECT_FALSE(Form->lbPause->isVisible());
+    EXPECT_FALSE(Form->Label1->Visible());
+    EXPECT_FALSE(Form->lbScore->Visible());
+    EXPECT_FALSE(Form->lbPause->Visible());
     EXPECT_TRUE(FieldIsBlack());
     // The last column and row of the paint box keep the window's colour.
     const TCanvas& C = Form->pbGfld->Canvas();
-    const QColor Face = Form->palette().color(QPalette::Window);
+    const QColor Face = MainWindow().palette().color(QPalette::Window);
     EXPECT_EQ(C.Pixels(630, 100), RGB(uint8_t(Face.red()), uint8_t(Face.green()), uint8_t(Face.blue())));
     EXPECT_EQ(C.Pixels(100, 360), C.Pixels(630, 100));
 
     // Coming back to the window keeps the same game.
     TGame* First = Game;
-    Form->FormActivate(Form.get());
+    Form->FormActivate(&Form->Window());
     EXPECT_EQ(Game, First);
 }
 
@@ -124,12 +129,12 @@ TEST_F(MainWindowTest, AutoRepeatReleasesAreNoRelease)
     Press(Qt::Key_Left);
     // Flagged as a repeat by the window system.
     QKeyEvent Flagged(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(Form.get(), &Flagged);
+    QApplication::sendEvent(&MainWindow(), &Flagged);
     QTest::qWait(50);
     EXPECT_EQ(Game->Worm->Turn, tnLeft);
     // Not flagged, but its press follows at once.
     QKeyEvent Unflagged(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), false);
-    QApplication::sendEvent(Form.get(), &Unflagged);
+    QApplication::sendEvent(&MainWindow(), &Unflagged);
     Press(Qt::Key_Left, true);
     QTest::qWait(50);
     EXPECT_EQ(Game->Worm->Turn, tnLeft);
@@ -142,10 +147,10 @@ TEST_F(MainWindowTest, KeysWhileStoppedOrPaused)
 {
     Press(Qt::Key_Left); // no worm: nothing to steer, nothing breaks
     Release(Qt::Key_Left);
-    QTest::keyClick(Form.get(), Qt::Key_F3);
-    QTest::keyClick(Form.get(), Qt::Key_F4);
+    QTest::keyClick(&MainWindow(), Qt::Key_F3);
+    QTest::keyClick(&MainWindow(), Qt::Key_F4);
     EXPECT_EQ(Game->State, gsStopped);
-    EXPECT_FALSE(Form->lbPause->isVisible());
+    EXPECT_FALSE(Form->lbPause->Visible());
 
     Game->Start();
     Game->Pause();
@@ -162,10 +167,10 @@ TEST_F(MainWindowTest, LeavingTheApplicationPausesAndComingBackDoesNotResume)
     QEvent Leave(QEvent::ApplicationDeactivate);
     QApplication::sendEvent(qApp, &Leave);
     EXPECT_EQ(Game->State, gsPaused);
-    EXPECT_TRUE(Form->lbPause->isVisible());
+    EXPECT_TRUE(Form->lbPause->Visible());
     QEvent Back(QEvent::ApplicationActivate);
     QApplication::sendEvent(qApp, &Back);
-    Form->FormActivate(Form.get());
+    Form->FormActivate(&Form->Window());
     EXPECT_EQ(Game->State, gsPaused);
     Game->Stop();
     QApplication::sendEvent(qApp, &Leave); // a stopped game stays stopped
@@ -175,14 +180,14 @@ TEST_F(MainWindowTest, LeavingTheApplicationPausesAndComingBackDoesNotResume)
 TEST_F(MainWindowTest, ExitWithNoGameEndsAtOnce)
 {
     TBoxAnswerer Answers({});
-    QTest::keyClick(Form.get(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(Application->Terminated());
     EXPECT_TRUE(Answers.Seen.empty());
 }
 
 TEST_F(MainWindowTest, ClosingWithNoGameEndsAtOnce)
 {
-    EXPECT_FALSE(Form->close()); // the window stays until the program ends
+    EXPECT_FALSE(MainWindow().close()); // the window stays until the program ends
     EXPECT_TRUE(Application->Terminated());
 }
 

@@ -7,7 +7,7 @@
 #include "world/Playfield.h"
 
 #include "platform/MessagePump.h"
-#include "platform/PaintBox.h"
+#include "platform/qt/QtPaintBox.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using TClock = TPaintBox::TClock;
+using TClock = TQtPaintBox::TClock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 TClock::duration Ms(double Value)
@@ -165,7 +165,7 @@ protected:
         FInStrandPump = false;
     }
 
-    TPaintBox& Box() { return *Form->pbGfld; }
+    TQtPaintBox& Box() { return dynamic_cast<TQtPaintBox&>(*Form->pbGfld); }
     std::vector<TColor> Snapshot() const
     {
         const TCanvas& C = Form->pbGfld->Canvas();
@@ -186,7 +186,7 @@ protected:
     // Answers the open message box with Answer once Ready says so, or two seconds after it opened anyway.
     void AnswerWhen(const std::function<bool()>& Ready, QMessageBox::StandardButton Answer, bool& WasReady)
     {
-        auto* Poll = new QTimer(Form.get());
+        auto* Poll = new QTimer(&MainWindow());
         // Counted from the box's opening, however long a busy machine takes to get there.
         auto Deadline = std::make_shared<std::optional<TClock::time_point>>();
         QObject::connect(Poll, &QTimer::timeout, Poll, [=, &WasReady] {
@@ -317,7 +317,7 @@ TEST_F(PresentationTest, DialogOpenedInTheMiddleOfAStepShowsTheField)
         Presented = Painted = {};
         AnswerWhen([&] { return !Box().Unshown() && !Presented.IsEmpty() && Covers(Painted, Presented); },
                    QMessageBox::No, ShownBeforeAnswer);
-        QTest::keyClick(Form.get(), Qt::Key_F4);
+        QTest::keyClick(&MainWindow(), Qt::Key_F4);
         StopGame();
     };
     RunGame();
@@ -381,9 +381,9 @@ TEST_F(PresentationTest, TheWindowSystemsPaintRequestRepaintsInFull)
     TRect Presented, Painted;
     OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
     OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
-    Form->hide();
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    MainWindow().hide();
+    MainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&MainWindow()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Painted == WholeBox; }, 2000))
         << "painted " << testing::PrintToString(Painted);
     EXPECT_EQ(Presented, WholeBox);

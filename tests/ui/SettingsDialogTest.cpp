@@ -3,7 +3,7 @@
 // The settings dialog: its layout, the spin edits' rules, what OK, Cancel and the defaults store, the next game.
 #include "UiFixture.h"
 
-#include "platform/SpinEdit.h"
+#include "platform/qt/QtSpinEdit.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -42,11 +42,27 @@ void Store(const TStored& S)
 // Settings unlike the defaults and the layout's values, so that a field that did not load them shows.
 constexpr TStored Before{5, 60, 3};
 
-using TField = TSpinEdit* Ui::TfmConf::*;
+using TField = TSpinEdit* TfmConf::*;
 
 void Click(QWidget* Control)
 {
     QTest::mouseClick(Control, Qt::LeftButton);
+}
+
+void Click(TControl* Control)
+{
+    Click(&QtWidget(*Control));
+}
+
+bool HasFocus(TControl* Control)
+{
+    return QtWidget(*Control).hasFocus();
+}
+
+// The field's Qt widget, whose line edit and buttons the tests work.
+TQtSpinEdit* QtField(TSpinEdit* Field)
+{
+    return &dynamic_cast<TQtSpinEdit&>(*Field);
 }
 
 void Key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
@@ -64,7 +80,7 @@ void TypeChar(QChar C)
 // Clicks into the field and selects what it holds, so that what comes next replaces it.
 void SelectAllIn(TSpinEdit* Field)
 {
-    Click(Field->Edit());
+    Click(QtField(Field)->Edit());
     Key(Qt::Key_A, Qt::ControlModifier);
 }
 
@@ -80,7 +96,7 @@ void TypeOver(TSpinEdit* Field, const QString& Text)
 
 QString Shown(TSpinEdit* Field)
 {
-    return Field->Edit()->text();
+    return QtField(Field)->Edit()->text();
 }
 
 } // namespace
@@ -91,7 +107,7 @@ protected:
     {
         UiTest::SetUp();
         for (TSpinEdit* Field : {Conf->seSpeed, Conf->seLen, Conf->seWdt})
-            Field->OnRefused = [this] { ++Beeps; };
+            QtField(Field)->OnRefused = [this] { ++Beeps; };
     }
 
     // Opens the dialog with the Settings command, runs Act in it once it is up and active, and returns
@@ -102,19 +118,19 @@ protected:
         QTimer Poll;
         // Polled: the dialog is up only once the command's modal loop runs.
         QObject::connect(&Poll, &QTimer::timeout, [&] {
-            if (Acted || QApplication::activeModalWidget() != Conf.get() || !Conf->isActiveWindow())
+            if (Acted || QApplication::activeModalWidget() != &Dialog() || !Dialog().isActiveWindow())
                 return;
             Acted = true;
             Act();
-            if (Conf->isVisible()) {
+            if (Dialog().isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
-                Conf->reject();
+                Dialog().reject();
             }
         });
         Poll.start(5);
-        Form->miGconf->trigger();
+        Form->miGconf->Click();
         EXPECT_TRUE(Acted) << "the dialog never opened";
-        EXPECT_FALSE(Conf->isVisible());
+        EXPECT_FALSE(Dialog().isVisible());
     }
 
     // What the three fields show, read as the dialog would store them without leaving them.
@@ -128,17 +144,17 @@ protected:
 
 TEST_F(SettingsDialogTest, Layout)
 {
-    ASSERT_LE(Conf->screen()->logicalDotsPerInch(), 120) << "on larger text sizes the dialog grows";
-    EXPECT_EQ(Conf->windowTitle(), "Настройки");
-    EXPECT_EQ(Conf->size(), QSize(249, 94));
-    EXPECT_EQ(Conf->minimumSize(), Conf->maximumSize()); // not resizable
-    EXPECT_EQ(Conf->pos(), QPoint(193, 148));
-    EXPECT_EQ(Conf->font().pixelSize(), 13);
-    EXPECT_EQ(Conf->palette().color(QPalette::Window), Conf->palette().color(QPalette::Button));
-    EXPECT_FALSE(Conf->isVisible()); // created hidden
+    ASSERT_LE(Dialog().screen()->logicalDotsPerInch(), 120) << "on larger text sizes the dialog grows";
+    EXPECT_EQ(Dialog().windowTitle(), "Настройки");
+    EXPECT_EQ(Dialog().size(), QSize(249, 94));
+    EXPECT_EQ(Dialog().minimumSize(), Dialog().maximumSize()); // not resizable
+    EXPECT_EQ(Dialog().pos(), QPoint(193, 148));
+    EXPECT_EQ(Dialog().font().pixelSize(), 13);
+    EXPECT_EQ(Dialog().palette().color(QPalette::Window), Dialog().palette().color(QPalette::Button));
+    EXPECT_FALSE(Dialog().isVisible()); // created hidden
 
     struct Button {
-        QPushButton* Control;
+        TButton* Control;
         QRect Geometry;
         const char* Caption;
     };
@@ -149,30 +165,32 @@ TEST_F(SettingsDialogTest, Layout)
     };
     for (const Button& B : Buttons) {
         SCOPED_TRACE(B.Caption);
-        EXPECT_EQ(B.Control->geometry(), B.Geometry);
-        EXPECT_EQ(B.Control->text(), QString::fromUtf8(B.Caption));
+        auto& Pushed = dynamic_cast<QPushButton&>(QtWidget(*B.Control));
+        EXPECT_EQ(Pushed.geometry(), B.Geometry);
+        EXPECT_EQ(B.Control->Caption(), B.Caption);
         // No default button: Enter means nothing in the dialog.
-        EXPECT_FALSE(B.Control->autoDefault());
-        EXPECT_FALSE(B.Control->isDefault());
+        EXPECT_FALSE(Pushed.autoDefault());
+        EXPECT_FALSE(Pushed.isDefault());
     }
 
     struct Label {
-        QLabel* Control;
+        const char* Name;
         QPoint Position;
         const char* Caption;
     };
     const Label Labels[] = {
-        {Conf->lbSpeed, {8, 8}, "Скорость:"},
-        {Conf->lbLen, {24, 40}, "Длина:"},
-        {Conf->lbWdt, {16, 72}, "Толщина:"},
+        {"lbSpeed", {8, 8}, "Скорость:"},
+        {"lbLen", {24, 40}, "Длина:"},
+        {"lbWdt", {16, 72}, "Толщина:"},
     };
     for (const Label& L : Labels) {
         SCOPED_TRACE(L.Caption);
-        EXPECT_EQ(L.Control->pos(), L.Position);
-        EXPECT_EQ(L.Control->text(), QString::fromUtf8(L.Caption));
+        auto& Control = dynamic_cast<QLabel&>(QtWidget(Conf->Window().Control(L.Name)));
+        EXPECT_EQ(Control.pos(), L.Position);
+        EXPECT_EQ(Control.text(), QString::fromUtf8(L.Caption));
         // The caption is not cut off, and stays clear of its field.
-        EXPECT_GE(L.Control->width(), L.Control->sizeHint().width());
-        EXPECT_LT(L.Control->geometry().right(), 88);
+        EXPECT_GE(Control.width(), Control.sizeHint().width());
+        EXPECT_LT(Control.geometry().right(), 88);
     }
 
     struct Field {
@@ -188,7 +206,7 @@ TEST_F(SettingsDialogTest, Layout)
     };
     for (const Field& F : Fields) {
         SCOPED_TRACE(F.Name);
-        EXPECT_EQ(F.Control->geometry(), F.Geometry);
+        EXPECT_EQ(QtWidget(*F.Control).geometry(), F.Geometry);
         EXPECT_EQ(F.Control->MinValue(), F.MinValue);
         EXPECT_EQ(F.Control->MaxValue(), F.MaxValue);
         EXPECT_EQ(F.Control->Increment(), F.Increment);
@@ -199,25 +217,25 @@ TEST_F(SettingsDialogTest, Layout)
 TEST_F(SettingsDialogTest, FocusStartsOnOkAndStaysWhereItWasLeft)
 {
     InDialog([&] {
-        EXPECT_TRUE(Conf->btOk->hasFocus());
+        EXPECT_TRUE(HasFocus(Conf->btOk));
         // The tab order, round to the start; the labels take no focus.
-        const std::vector<QWidget*> Order{Conf->btCancel, Conf->btDefault, Conf->seSpeed,
-                                          Conf->seLen,    Conf->seWdt,     Conf->btOk};
-        for (QWidget* Next : Order) {
+        const std::vector<TControl*> Order{Conf->btCancel, Conf->btDefault, Conf->seSpeed,
+                                           Conf->seLen,    Conf->seWdt,     Conf->btOk};
+        for (TControl* Next : Order) {
             Key(Qt::Key_Tab);
-            EXPECT_TRUE(Next->hasFocus()) << Next->objectName().toStdString();
+            EXPECT_TRUE(HasFocus(Next)) << Next->Name();
         }
         for (int I = 0; I < 4; ++I)
             Key(Qt::Key_Tab);
-        ASSERT_TRUE(Conf->seLen->hasFocus());
-        Conf->close(); // the title bar's close button
+        ASSERT_TRUE(HasFocus(Conf->seLen));
+        Dialog().close(); // the title bar's close button
     });
     InDialog([&] {
-        EXPECT_TRUE(Conf->seLen->hasFocus());
+        EXPECT_TRUE(HasFocus(Conf->seLen));
         Click(Conf->btCancel);
     });
     InDialog([&] {
-        EXPECT_TRUE(Conf->btCancel->hasFocus());
+        EXPECT_TRUE(HasFocus(Conf->btCancel));
         Click(Conf->btCancel);
     });
 }
@@ -243,21 +261,21 @@ TEST_F(SettingsDialogTest, LeavingWithoutOkStoresNothing)
          [&] {
              Click(Conf->btDefault);
              EXPECT_EQ(Fields(), (TStored{20, 40, 7}));
-             EXPECT_TRUE(Conf->isVisible());
+             EXPECT_TRUE(Dialog().isVisible());
              Click(Conf->btCancel);
          }},
         {"changes, then the title bar's close button",
          [&] {
              ChangeAll();
-             Conf->close();
+             Dialog().close();
          }},
         {"changes, then Enter and Escape on a button, then Cancel",
          [&] {
              ChangeAll();
-             Conf->btOk->setFocus();
+             Conf->btOk->SetFocus();
              for (Qt::Key K : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                  Key(K);
-                 EXPECT_TRUE(Conf->isVisible());
+                 EXPECT_TRUE(Dialog().isVisible());
              }
              Click(Conf->btCancel);
          }},
@@ -280,7 +298,7 @@ TEST_F(SettingsDialogTest, OkStoresTheFieldsInTheirRanges)
     // A mouse click on OK takes the focus, so the field is left first; a click that takes no focus
     // reaches OK with the field not yet left.
     auto ClickOk = [&] { Click(Conf->btOk); };
-    auto OkWithFocusInField = [&] { Conf->btOk->click(); };
+    auto OkWithFocusInField = [&] { dynamic_cast<QPushButton&>(QtWidget(*Conf->btOk)).click(); };
     struct Case {
         const char* Name;
         TField Field;
@@ -344,15 +362,15 @@ TEST_F(SettingsDialogTest, ThicknessStepsThroughItsRange)
             TypeOver(Field, C.Start);
             for (int Expected : C.Values) {
                 switch (C.Control) {
-                case UpButton: Click(Field->UpButton()); break;
-                case DownButton: Click(Field->DownButton()); break;
+                case UpButton: Click(QtField(Field)->UpButton()); break;
+                case DownButton: Click(QtField(Field)->DownButton()); break;
                 case UpKey: Key(Qt::Key_Up); break;
                 case DownKey: Key(Qt::Key_Down); break;
                 }
                 EXPECT_EQ(Shown(Field), QString::number(Expected));
             }
             // The buttons take no focus from the field.
-            EXPECT_TRUE(Field->hasFocus());
+            EXPECT_TRUE(HasFocus(Field));
         }
         Click(Conf->btOk);
     });
@@ -366,7 +384,7 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
     auto Typed = [](const QString& Text) { return [Text](TSpinEdit* Field) { TypeOver(Field, Text); }; };
     auto Keys = [](const std::vector<Qt::Key>& Codes) {
         return [Codes](TSpinEdit* Field) {
-            Click(Field->Edit());
+            Click(QtField(Field)->Edit());
             for (Qt::Key K : Codes)
                 Key(K);
         };
@@ -416,15 +434,15 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
         for (const Case& C : Cases) {
             SCOPED_TRACE(C.Name);
             TSpinEdit* Field = Conf.get()->*C.Field;
-            Conf->FormShow(Conf.get());
+            Conf->FormShow(&Conf->Window());
             Beeps = 0;
             C.Input(Field);
             EXPECT_EQ(Beeps, C.Beeps);
             EXPECT_EQ(Shown(Field), C.Shown);
             EXPECT_EQ(Field->Value(), C.Value);
-            EXPECT_TRUE(Conf->isVisible());
+            EXPECT_TRUE(Dialog().isVisible());
             Click(Conf->btDefault); // takes the focus, so the field is left
-            EXPECT_FALSE(Field->hasFocus());
+            EXPECT_FALSE(HasFocus(Field));
             EXPECT_EQ(Shown(Field), QString::number(Field == Conf->seSpeed ? 20
                                                     : Field == Conf->seLen ? 40
                                                                            : 7))
@@ -456,7 +474,7 @@ TEST_F(SettingsDialogTest, TheFieldIsBroughtIntoRangeWhenLeft)
             TSpinEdit* Field = Conf.get()->*C.Field;
             TypeOver(Field, C.Typed);
             Key(Qt::Key_Tab);
-            EXPECT_FALSE(Field->hasFocus());
+            EXPECT_FALSE(HasFocus(Field));
             EXPECT_EQ(Shown(Field), C.Left);
         }
         Click(Conf->btCancel);
@@ -476,8 +494,8 @@ TEST_F(SettingsDialogTest, ValuesSetByTheProgramAreBroughtIntoRange)
     };
     for (const Case& C : Cases) {
         TSpinEdit* Field = Conf.get()->*C.Field;
-        SCOPED_TRACE(Field->objectName().toStdString() + " " + std::to_string(C.Set));
-        Field->setValue(C.Set);
+        SCOPED_TRACE(Field->Name() + " " + std::to_string(C.Set));
+        Field->SetValue(C.Set);
         EXPECT_EQ(Shown(Field), QString::number(C.Shown));
     }
 }
@@ -496,9 +514,9 @@ TEST_F(SettingsDialogTest, NewSettingsApplyToTheNextGame)
     EXPECT_EQ(Game->Worm->Strands.size(), 9u);
     EXPECT_EQ(Game->Worm->Length, 60);
     // During the game the settings cannot change: the command is disabled and opens nothing.
-    EXPECT_FALSE(Form->miGconf->isEnabled());
-    Form->miGconf->trigger();
-    EXPECT_FALSE(Conf->isVisible());
+    EXPECT_FALSE(Form->miGconf->Enabled());
+    Form->miGconf->Click();
+    EXPECT_FALSE(Dialog().isVisible());
     Game->Stop();
-    EXPECT_TRUE(Form->miGconf->isEnabled());
+    EXPECT_TRUE(Form->miGconf->Enabled());
 }

@@ -15,8 +15,12 @@
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/qt/KeyPreview.h"
+#include "platform/qt/QtWidget.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -59,7 +63,7 @@ private:
         // Answering hides a box at once, so a box seen here has not been answered yet.
         if (!Box || !Box->isVisible() || Done())
             return;
-        Seen.push_back({Box->text().toStdString(), Box->windowTitle().toStdString(), MForm->lbScore->isVisible(),
+        Seen.push_back({Box->text().toStdString(), Box->windowTitle().toStdString(), MForm->lbScore->Visible(),
                         Box->parentWidget(), Box->width()});
         QAbstractButton* Button = Box->button(FAnswers[Seen.size() - 1]);
         EXPECT_NE(Button, nullptr) << "no such button on \"" << Seen.back().Text << "\"";
@@ -79,9 +83,9 @@ protected:
         Speed = 39; // the shortest countdown
         Form = std::make_unique<TMForm>();
         MForm = Form.get();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        Conf = std::make_unique<TfmConf>();
+        Form->Window().Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWindow()));
+        Conf = std::make_unique<TfmConf>(Form->Window());
         fmConf = Conf.get();
         ASSERT_NE(Game, nullptr);
     }
@@ -112,7 +116,7 @@ protected:
     int PumpCalls() const { return FPumpCalls; }
 
     // Starts a game with New and returns when its loop has ended.
-    void RunGame() { Form->miGnew->trigger(); }
+    void RunGame() { Form->miGnew->Click(); }
     // Ends a running game the way the Stop command's Yes does.
     static void StopGame() { Game->State = gsStopped; }
 
@@ -133,6 +137,10 @@ protected:
         return true;
     }
 
+    // The Qt windows the forms built.
+    QMainWindow& MainWindow() const { return dynamic_cast<QMainWindow&>(QtWidget(Form->Window())); }
+    QDialog& Dialog() const { return dynamic_cast<QDialog&>(QtWidget(Conf->Window())); }
+
     std::unique_ptr<TMForm> Form;
     std::unique_ptr<TfmConf> Conf;
 
@@ -140,7 +148,7 @@ private:
     void SendKey(QEvent::Type Type, int Key, bool Repeat)
     {
         QKeyEvent Event(Type, Key, Qt::NoModifier, QString(), Repeat);
-        QApplication::sendEvent(Form.get(), &Event);
+        QApplication::sendEvent(&MainWindow(), &Event);
     }
 
     std::map<int, std::function<void()>> FActions;
