@@ -11,6 +11,7 @@
 #include "Native.h"
 #include "PaintBox.h"
 #include "SpinEdit.h"
+#include "SystemBeep.h"
 #include "Text.h"
 
 #include <stdexcept>
@@ -282,8 +283,30 @@ void TWinForm::ReleaseHeldKeys()
     }
 }
 
+void TWinForm::DialogKey(UINT Id)
+{
+    // Enter clicks the button that has the keyboard, as in every Windows dialog; in a number field Enter
+    // and Escape are refused with a beep; Escape closes nothing.
+    HWND Focus = GetFocus();
+    for (const auto& [FocusId, Control] : FCommands) {
+        if (auto* Button = dynamic_cast<TWinButton*>(Control); Button && Button->Handle() == Focus) {
+            if (Id == IDOK)
+                Button->Click();
+            return;
+        }
+        if (auto* Spin = dynamic_cast<TWinSpinEdit*>(Control); Spin && Spin->Edit() == Focus) {
+            SystemBeep(MB_OK);
+            return;
+        }
+    }
+}
+
 void TWinForm::Command(UINT Id, UINT Code)
 {
+    if (FIsDialog && (Id == IDOK || Id == IDCANCEL)) {
+        DialogKey(Id);
+        return;
+    }
     const auto Found = FCommands.find(Id);
     if (Found == FCommands.end())
         return;

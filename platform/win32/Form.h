@@ -43,6 +43,8 @@ private:
     LRESULT WindowMessage(UINT Message, WPARAM WParam, LPARAM LParam);
     void CreateControls(const TFormLayout& Layout);
     void Command(UINT Id, UINT Code);
+    // What a dialog's Enter (IDOK) and Escape (IDCANCEL) do.
+    void DialogKey(UINT Id);
     // Every key the form saw pressed and not yet released counts as released now: its release would go
     // to another window.
     void ReleaseHeldKeys();
