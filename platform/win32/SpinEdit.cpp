@@ -27,15 +27,23 @@ TWinSpinEdit::TWinSpinEdit(const TControlLayout& Layout, HWND Parent, int Id)
       FMaxValue(std::max(Layout.MinValue, Layout.MaxValue)), FIncrement(Layout.Increment), FVisible(Layout.Visible)
 {
     const DWORD Shown = FVisible ? WS_VISIBLE : 0;
-    FEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | ES_NUMBER | Shown,
-                            Layout.Bounds.Left, Layout.Bounds.Top, Layout.Bounds.Width(), Layout.Bounds.Height(),
-                            Parent, reinterpret_cast<HMENU>(INT_PTR(Id)), GetModuleHandleW(nullptr), nullptr);
+    // The pair fills the laid-out bounds exactly: the field, and the buttons a scroll bar's width on its right.
+    const int ButtonsWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const TRect& Bounds = Layout.Bounds;
+    FEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                            WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | ES_NUMBER | Shown, Bounds.Left,
+                            Bounds.Top, Bounds.Width() - ButtonsWidth, Bounds.Height(), Parent,
+                            reinterpret_cast<HMENU>(INT_PTR(Id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(FEdit, WM_SETFONT, WPARAM(FormFont()), FALSE);
-    // Aligned right, the up-down takes its room from the field: the pair fills the laid-out bounds.
-    FUpDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | Shown,
-                              0, 0, 0, 0, Parent, reinterpret_cast<HMENU>(INT_PTR(Id + 1)), GetModuleHandleW(nullptr),
-                              nullptr);
+    // Placed by hand rather than aligned to the field, which would overlap the field's border by a width
+    // that differs between comctl32's versions.
+    FUpDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ARROWKEYS | UDS_NOTHOUSANDS | Shown,
+                              Bounds.Right - ButtonsWidth, Bounds.Top, ButtonsWidth, Bounds.Height(), Parent,
+                              reinterpret_cast<HMENU>(INT_PTR(Id + 1)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(FUpDown, UDM_SETBUDDY, WPARAM(FEdit), 0);
+    // Taking its buddy, the up-down may size itself anew; it keeps its laid-out place.
+    SetWindowPos(FUpDown, nullptr, Bounds.Right - ButtonsWidth, Bounds.Top, ButtonsWidth, Bounds.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(FUpDown, UDM_SETRANGE32, WPARAM(FMinValue), LPARAM(FMaxValue));
     // No speeding up while a button is held: every step is one Increment.
     UDACCEL Steady{0, 1};

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spin edit, on Win32: a numbers-only edit with an up-down control inside its right edge.
+// The spin edit, on Win32: a numbers-only edit with an up-down control at its right.
 #pragma once
 
 #include "WinApi.h"
