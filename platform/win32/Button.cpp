@@ -11,9 +11,9 @@ TWinButton::TWinButton(const TControlLayout& Layout, HWND Parent, int Id)
     : TButton(Layout.Name), FCaption(Layout.Caption), FVisible(Layout.Visible)
 {
     FHandle = CreateWindowExW(0, L"BUTTON", Widen(FCaption).c_str(),
-                              WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | (FVisible ? WS_VISIBLE : 0),
-                              Layout.Bounds.Left, Layout.Bounds.Top, Layout.Bounds.Width(), Layout.Bounds.Height(),
-                              Parent, reinterpret_cast<HMENU>(INT_PTR(Id)), GetModuleHandleW(nullptr), nullptr);
+                              WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | (FVisible ? WS_VISIBLE : 0), Layout.Bounds.Left,
+                              Layout.Bounds.Top, Layout.Bounds.Width(), Layout.Bounds.Height(), Parent,
+                              reinterpret_cast<HMENU>(INT_PTR(Id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(FHandle, WM_SETFONT, WPARAM(FormFont()), FALSE);
 }
 

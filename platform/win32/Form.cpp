@@ -69,8 +69,8 @@ TWinForm::TWinForm(const TFormLayout& Layout, TForm* Owner)
     : FCaption(Layout.Caption), FIsDialog(Layout.BorderStyle == TBorderStyle::Dialog),
       FOwner(dynamic_cast<TWinForm*>(Owner))
 {
-    const DWORD Style = FIsDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU
-                                  : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    const DWORD Style =
+        FIsDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const DWORD ExStyle = FIsDialog ? WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT;
     bool HasMenu = false;
     for (const TControlLayout& Control : Layout.Controls)

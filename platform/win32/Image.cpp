@@ -34,5 +34,4 @@ TBitmap LoadPicture(const std::string& FileName)
 
 TWinImage::TWinImage(const TControlLayout& Layout)
     : TImage(Layout.Name), FVisible(Layout.Visible), FPicture(Layout.Picture ? LoadPicture(Layout.Picture) : TBitmap())
-{
-}
+{}

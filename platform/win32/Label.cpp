@@ -44,6 +44,5 @@ void TWinLabel::AutoSize()
     GetTextMetricsW(Context, &Metrics);
     SelectObject(Context, Old);
     ReleaseDC(FHandle, Context);
-    SetWindowPos(FHandle, nullptr, 0, 0, Size.cx, Metrics.tmHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(FHandle, nullptr, 0, 0, Size.cx, Metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -24,8 +24,7 @@ void Put32(std::vector<uint8_t>& File, size_t At, uint32_t Value)
 }
 
 // The headers of a file with the given size and depth; Height negative for top-down rows.
-std::vector<uint8_t> Headers(int32_t Width, int32_t Height, uint16_t BitCount, uint32_t ColoursUsed,
-                             size_t PixelBytes)
+std::vector<uint8_t> Headers(int32_t Width, int32_t Height, uint16_t BitCount, uint32_t ColoursUsed, size_t PixelBytes)
 {
     const size_t PixelsAt = 14 + 40 + 4 * size_t(ColoursUsed);
     std::vector<uint8_t> File(PixelsAt + PixelBytes, 0);

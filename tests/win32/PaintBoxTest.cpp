@@ -59,8 +59,8 @@ void RunTimersFor(std::chrono::milliseconds Time)
 
 TEST_F(TPaintBoxTest, ColoursReachTheWindowExactly)
 {
-    const TColor Colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), clOlive, clGreen,
-                              RGB(1, 2, 3),   RGB(192, 32, 0), clWhite,       clBlack};
+    const TColor Colours[] = {RGB(255, 0, 0), RGB(0, 255, 0),  RGB(0, 0, 255), clOlive, clGreen,
+                              RGB(1, 2, 3),   RGB(192, 32, 0), clWhite,        clBlack};
     int X = 10;
     for (const TColor Colour : Colours)
         Box->Canvas().Pixels(X++, 10) = Colour;

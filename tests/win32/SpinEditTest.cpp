@@ -74,9 +74,8 @@ TEST_F(TSpinEditTest, ArrowKeysStepFromTheNumberAsItStands)
         WPARAM Key;
         std::string After;
     } Cases[] = {
-        {L"7", VK_UP, "9"},   {L"7", VK_DOWN, "5"},  {L"15", VK_UP, "15"}, {L"14", VK_UP, "15"},
-        {L"1", VK_DOWN, "1"}, {L"99", VK_UP, "15"},  {L"99", VK_DOWN, "15"}, {L"abc", VK_UP, "3"},
-        {L"-40", VK_UP, "1"},
+        {L"7", VK_UP, "9"},   {L"7", VK_DOWN, "5"},   {L"15", VK_UP, "15"}, {L"14", VK_UP, "15"}, {L"1", VK_DOWN, "1"},
+        {L"99", VK_UP, "15"}, {L"99", VK_DOWN, "15"}, {L"abc", VK_UP, "3"}, {L"-40", VK_UP, "1"},
     };
     for (const auto& Case : Cases) {
         SetText(Case.Text);

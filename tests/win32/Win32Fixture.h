@@ -58,7 +58,8 @@ inline void HoldControl(bool Held)
     SetKeyboardState(State);
 }
 
-template <class TLayout> class TFormFixture : public ::testing::Test {
+template <class TLayout>
+class TFormFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
