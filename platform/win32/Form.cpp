@@ -66,8 +66,8 @@ BYTE AcceleratorFlags(TShiftState Shift)
 } // namespace
 
 TWinForm::TWinForm(const TFormLayout& Layout, TForm* Owner)
-    : FCaption(Layout.Caption), FIsDialog(Layout.BorderStyle == TBorderStyle::Dialog),
-      FOwner(dynamic_cast<TWinForm*>(Owner))
+    : FCaption(Layout.Caption), FClientWidth(Layout.ClientWidth), FClientHeight(Layout.ClientHeight),
+      FIsDialog(Layout.BorderStyle == TBorderStyle::Dialog), FOwner(dynamic_cast<TWinForm*>(Owner))
 {
     const DWORD Style =
         FIsDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -92,15 +92,23 @@ TWinForm::TWinForm(const TFormLayout& Layout, TForm* Owner)
     CreateControls(Layout);
     if (FMenu)
         DrawMenuBar(FHandle);
-    // A menu bar can come out taller than AdjustWindowRectEx assumed (a theme, a long menu that wraps):
-    // the client area is what the layout was drawn for, so the window makes up the difference.
+    KeepClientSize();
+}
+
+void TWinForm::KeepClientSize()
+{
+    // A menu bar can come out taller than AdjustWindowRectEx assumed (a theme, a long menu that wraps, a
+    // screen of another DPI): the client area is what the layout was drawn for, so the frame makes up the
+    // difference.
     RECT Client;
     GetClientRect(FHandle, &Client);
-    const int MoreWidth = Layout.ClientWidth - Client.right;
-    const int MoreHeight = Layout.ClientHeight - Client.bottom;
+    RECT Window;
+    GetWindowRect(FHandle, &Window);
+    const int MoreWidth = FClientWidth - Client.right;
+    const int MoreHeight = FClientHeight - Client.bottom;
     if (MoreWidth != 0 || MoreHeight != 0)
-        SetWindowPos(FHandle, nullptr, 0, 0, Bounds.right - Bounds.left + MoreWidth,
-                     Bounds.bottom - Bounds.top + MoreHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(FHandle, nullptr, 0, 0, Window.right - Window.left + MoreWidth,
+                     Window.bottom - Window.top + MoreHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TWinForm::~TWinForm()
@@ -340,6 +348,11 @@ LRESULT TWinForm::WindowMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         if (!WParam && Application && Application->MainForm() == this && Application->OnDeactivate)
             Application->OnDeactivate();
         break;
+    case WM_DPICHANGED:
+        // Nothing is scaled: the field keeps its exact pixels on every screen. Only Windows' own frame and
+        // menu bar change size, and the window follows them so that its client area stays as laid out.
+        KeepClientSize();
+        return 0;
     case WM_CLOSE:
         if (OnCloseQuery)
             OnCloseQuery();

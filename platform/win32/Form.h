@@ -49,8 +49,12 @@ private:
     // to another window.
     void ReleaseHeldKeys();
     void RememberFocus();
+    // Sizes the window so that its client area is the layout's, whatever its frame and menu bar take.
+    void KeepClientSize();
 
     std::string FCaption;
+    int FClientWidth;
+    int FClientHeight;
     bool FIsDialog;
     TWinForm* FOwner;
     HWND FHandle = nullptr;
