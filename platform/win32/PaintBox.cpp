@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The paint box.
+#include "PaintBox.h"
+
+#include "platform/Application.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr int Width = 631;
+constexpr int Height = 361;
+constexpr double DefaultRefreshRate = 60;
+constexpr UINT_PTR LateTimer = 1;
+// The timer that fired in the middle of a step looks again as soon as it can; the pump at the end of the
+// pass has shown the step by then, unless the step ended in a dialog.
+constexpr std::chrono::milliseconds MidStepRetry{1};
+constexpr wchar_t ClassName[] = L"ZyumbrikPaintBox";
+
+TPresentationPace::TClock::duration FrameOf(double RefreshRate)
+{
+    const double Hz = RefreshRate >= 24 && RefreshRate <= 480 ? RefreshRate : DefaultRefreshRate;
+    return std::chrono::duration_cast<TPresentationPace::TClock::duration>(std::chrono::duration<double>(1 / Hz));
+}
+
+double ScreenRefreshRate()
+{
+    HDC Screen = GetDC(nullptr);
+    const int Hz = GetDeviceCaps(Screen, VREFRESH);
+    ReleaseDC(nullptr, Screen);
+    return Hz;
+}
+
+void RegisterClassOnce()
+{
+    static const ATOM Class = [] {
+        WNDCLASSEXW Info{};
+        Info.cbSize = sizeof(Info);
+        Info.lpfnWndProc = DefWindowProcW;
+        Info.hInstance = GetModuleHandleW(nullptr);
+        Info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        Info.lpszClassName = ClassName;
+        return RegisterClassExW(&Info);
+    }();
+    (void)Class;
+}
+
+} // namespace
+
+TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
+    : TPaintBox(Layout.Name), FCanvas(Width, Height, TColor(GetSysColor(COLOR_BTNFACE))),
+      FPace(FrameOf(ScreenRefreshRate())), FVisible(Layout.Visible)
+{
+    RegisterClassOnce();
+    // Top-down, 32 bits a pixel: row Y of the DIB is row Y of the canvas.
+    BITMAPINFO Info{};
+    Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    Info.bmiHeader.biWidth = Width;
+    Info.bmiHeader.biHeight = -Height;
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    Info.bmiHeader.biCompression = BI_RGB;
+    void* Bits = nullptr;
+    FDib = CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    FBits = static_cast<uint32_t*>(Bits);
+    FMemory = CreateCompatibleDC(nullptr);
+    FOldBitmap = SelectObject(FMemory, FDib);
+    CopyToDib({0, 0, Width, Height});
+
+    FHandle = CreateWindowExW(0, ClassName, L"", WS_CHILD | (FVisible ? WS_VISIBLE : 0), Layout.Bounds.Left,
+                              Layout.Bounds.Top, Width, Height, Parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(FHandle, GWLP_USERDATA, LONG_PTR(this));
+    SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&WindowProc));
+    FCanvas.SetListener(this);
+    if (Application)
+        Application->AddPresenter(this);
+}
+
+TWinPaintBox::~TWinPaintBox()
+{
+    if (Application)
+        Application->RemovePresenter(this);
+    FCanvas.SetListener(nullptr);
+    StopLateTimer();
+    SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&DefWindowProcW));
+    SelectObject(FMemory, FOldBitmap);
+    DeleteDC(FMemory);
+    DeleteObject(FDib);
+}
+
+void TWinPaintBox::SetVisible(bool Shown)
+{
+    FVisible = Shown;
+    ShowWindow(FHandle, Shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void TWinPaintBox::CanvasChanged()
+{
+    // In case no message processing outside a step comes in time.
+    if (!FLateTimerActive)
+        StartLateTimer(FPace.Wait(TClock::now()));
+}
+
+void TWinPaintBox::PresentDue()
+{
+    if (!FCanvas.Dirty())
+        return;
+    const TClock::time_point Now = TClock::now();
+    if (FPace.Due(Now))
+        Present(Now);
+    else
+        StartLateTimer(FPace.Wait(Now));
+}
+
+void TWinPaintBox::PresentLate()
+{
+    StopLateTimer();
+    // A half-drawn step is not shown: the rest of it would then wait a frame for the next presentation.
+    if (Application && Application->MidStep()) {
+        StartLateTimer(MidStepRetry);
+        return;
+    }
+    Present(TClock::now());
+}
+
+void TWinPaintBox::Present(TClock::time_point Now)
+{
+    StopLateTimer();
+    const TRect Dirty = FCanvas.TakeDirty();
+    if (Dirty.IsEmpty())
+        return;
+    CopyToDib(Dirty);
+    // Straight onto the window, not through WM_PAINT, which stands for the window system's requests only.
+    HDC Context = GetDC(FHandle);
+    BitBlt(Context, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), FMemory, Dirty.Left, Dirty.Top, SRCCOPY);
+    ReleaseDC(FHandle, Context);
+    FPace.Presented(Now);
+}
+
+void TWinPaintBox::StartLateTimer(TClock::duration Wait)
+{
+    // Windows rounds shorter timers up to its minimum anyway.
+    const auto Milliseconds = std::chrono::ceil<std::chrono::milliseconds>(Wait).count();
+    SetTimer(FHandle, LateTimer, UINT(std::max<long long>(Milliseconds, USER_TIMER_MINIMUM)), nullptr);
+    FLateTimerActive = true;
+}
+
+void TWinPaintBox::StopLateTimer()
+{
+    if (FLateTimerActive)
+        KillTimer(FHandle, LateTimer);
+    FLateTimerActive = false;
+}
+
+void TWinPaintBox::CopyToDib(const TRect& Rect)
+{
+    // The canvas holds 0x00BBGGRR with the fourth byte flipped (R, G, B, 255 in memory); the DIB wants
+    // B, G, R and a spare byte in memory, which is 0x00RRGGBB.
+    const TColor* Source = FCanvas.Bits();
+    for (int Y = Rect.Top; Y < Rect.Bottom; ++Y)
+        for (int X = Rect.Left; X < Rect.Right; ++X) {
+            const size_t At = size_t(Y) * size_t(Width) + size_t(X);
+            const TColor Color = Source[At];
+            FBits[At] = (Color & 0xFF) << 16 | (Color & 0xFF00) | (Color >> 16 & 0xFF);
+        }
+}
+
+void TWinPaintBox::Paint()
+{
+    // The window system asks: the field is rebuilt from the game, and all of it shown, out of the pace.
+    if (OnPaint)
+        OnPaint();
+    StopLateTimer();
+    FCanvas.TakeDirty();
+    CopyToDib({0, 0, Width, Height});
+    PAINTSTRUCT Paint;
+    HDC Context = BeginPaint(FHandle, &Paint);
+    const RECT& R = Paint.rcPaint;
+    BitBlt(Context, R.left, R.top, R.right - R.left, R.bottom - R.top, FMemory, R.left, R.top, SRCCOPY);
+    EndPaint(FHandle, &Paint);
+}
+
+LRESULT CALLBACK TWinPaintBox::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    auto* Box = reinterpret_cast<TWinPaintBox*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    switch (Message) {
+    case WM_PAINT: Box->Paint(); return 0;
+    // Every pixel is painted from the DIB: an erased background would flash.
+    case WM_ERASEBKGND: return 1;
+    case WM_TIMER:
+        if (WParam == LateTimer) {
+            Box->PresentLate();
+            return 0;
+        }
+        break;
+    default: break;
+    }
+    return DefWindowProcW(Window, Message, WParam, LParam);
+}
