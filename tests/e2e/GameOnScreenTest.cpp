@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real game under X11 and under Wayland: what the player sees after start, New, a crash, steering, pause,
-// the settings dialog and a visit to another window; and the whole game at twice the size.
+// The real game under X11, under Wayland and, built for Windows, under Wine: what the player sees after start,
+// New, a crash, steering, pause, the settings dialog and a visit to another window; and the whole game at twice
+// the size.
 #include "GameOnScreen.h"
 
 #include <sys/wait.h>
@@ -12,7 +13,8 @@ using namespace std::chrono_literals;
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, GameOnScreen,
                          ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1},
-                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1}),
+                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1},
+                                           TScreen{TServerKind::Wine, 1}),
                          ScreenName);
 INSTANTIATE_TEST_SUITE_P(OnScreen, DoubledScreen,
                          ::testing::Values(TScreen{TServerKind::X11, 2}, TScreen{TServerKind::Wayland, 2},
