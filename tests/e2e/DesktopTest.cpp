@@ -18,9 +18,10 @@ namespace {
 
 constexpr QRgb Green = 0x008000;
 
-// The worm on every kind of desktop the tests know.
+// The worm on every kind of desktop the tests know, the Windows build's included.
 const auto AllDesktops = ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1},
-                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1});
+                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1},
+                                           TScreen{TServerKind::Wine, 1});
 
 } // namespace
 
