@@ -54,7 +54,11 @@ TEST_P(GameOnScreen, WindowOpensAtItsPlace)
 {
     if (!Server().PlacesWindows())
         GTEST_SKIP() << "the compositor places every window itself";
-    EXPECT_EQ(WindowGeometry.topLeft(), QPoint(58, 45));
+    // Windows places a window by its outer frame. Under Wine openbox draws the title bar, and the client area
+    // (with the menu bar) lies where Windows' own frame would have put it: inside a 3-pixel edge and a 19-pixel
+    // caption, Wine's default look for a window of a fixed size.
+    const QPoint Place = GetParam().Server == TServerKind::Wine ? QPoint(58 + 3, 45 + 3 + 19) : QPoint(58, 45);
+    EXPECT_EQ(WindowGeometry.topLeft(), Place);
 }
 
 TEST_P(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
