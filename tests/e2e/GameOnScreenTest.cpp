@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -72,6 +74,38 @@ TEST_P(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
     Key("Return"); // Yes is the default button
     const std::optional<int> Status = WaitForExit(15s);
     ASSERT_TRUE(Status) << "the game did not end after Yes";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+}
+
+TEST_P(GameOnScreen, ExitAnsweredNoPlaysOnAndYesLeaves)
+{
+    // The keys a player answers with: Qt's question takes Escape for No; a Windows question with Yes and No only
+    // takes the buttons' mnemonics, alone or with Alt, and Return for its default, Yes (tried elsewhere).
+    const bool Windows = GetParam().Server == TServerKind::Wine;
+    const std::vector<std::string> NoKeys =
+        Windows ? std::vector<std::string>{"n", "alt+n"} : std::vector<std::string>{"Escape"};
+    const std::string YesKey = Windows ? "y" : "Return";
+
+    ASSERT_TRUE(WormOnField(NewGame()));
+    for (const std::string& No : NoKeys) {
+        Key("ctrl+x");
+        const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+        ASSERT_FALSE(Question.empty()) << "no exit question";
+        Focus(Question);
+        Key(No);
+        ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the exit question did not close on " << No;
+        EXPECT_FALSE(WaitForExit(300ms)) << "the game ended on " << No;
+        Focus(MainWindow);
+        ExpectPlaying(No + " to the exit question");
+    }
+
+    Key("ctrl+x");
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+    ASSERT_FALSE(Question.empty()) << "no exit question";
+    Focus(Question);
+    Key(YesKey);
+    const std::optional<int> Status = WaitForExit(15s);
+    ASSERT_TRUE(Status) << "the game did not end on " << YesKey;
     EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
 }
 
