@@ -7,8 +7,12 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -118,6 +122,18 @@ std::string CopyTemplate(const std::string& Template, const std::string& Prefix)
     return {};
 }
 
+// A test killed by its timeout leaves its copy behind (its Wine processes end by themselves once the game and
+// the X server are gone). Each copy is named after the test process that made it; those of ended processes go.
+void RemoveLeftovers(const std::string& Copies)
+{
+    std::error_code Error;
+    for (const fs::directory_entry& Copy : fs::directory_iterator(Copies, Error)) {
+        const pid_t Maker = pid_t(std::atoi(Copy.path().filename().c_str()));
+        if (Maker > 0 && kill(Maker, 0) != 0 && errno == ESRCH)
+            fs::remove_all(Copy.path(), Error);
+    }
+}
+
 } // namespace
 
 TWinePrefix::TWinePrefix()
@@ -128,11 +144,12 @@ TWinePrefix::TWinePrefix()
         FFailure = "wine --version says nothing: is Wine installed?";
         return;
     }
+    const std::string Copies = Template + "-tests";
     std::error_code Error;
-    fs::create_directories(Template + "-tests", Error);
-    std::string Path = Template + "-tests/XXXXXX";
+    fs::create_directories(Copies, Error);
+    std::string Path = Copies + "/" + std::to_string(getpid()) + "-XXXXXX";
     if (Error || !mkdtemp(Path.data())) {
-        FFailure = "could not make a directory in " + Template + "-tests";
+        FFailure = "could not make a directory in " + Copies;
         return;
     }
     FPath = Path;
@@ -141,6 +158,7 @@ TWinePrefix::TWinePrefix()
         FFailure = "could not lock " + Template + ".lock";
         return;
     }
+    RemoveLeftovers(Copies);
     FFailure = MakeTemplate(Template, Version);
     if (FFailure.empty())
         FFailure = CopyTemplate(Template, FPath);
