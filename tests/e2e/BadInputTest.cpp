@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real game under X11 and under Wayland given keys, questions and focus changes in awkward orders: it
-// must stay responsive, run one game loop only, and keep a paused game paused and a playing one playing.
+// The real game under X11, under Wayland and under Wine given keys, questions and focus changes in awkward orders:
+// it must stay responsive, run one game loop only, and keep a paused game paused and a playing one playing.
 #include "GameOnScreen.h"
 
 #include <thread>
@@ -98,10 +98,12 @@ TEST_P(GameOnScreen, QuestionOpenWhileKeysArrive)
     const QImage Asked = Shot();
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(FieldsEqual(Asked, Shot())) << "the worm moved on while the question was open";
-    // The game's keys go to the question while it is open; Escape answers No.
+    // The game's keys go to the question while it is open. Escape answers No; a Windows question with Yes and No
+    // only has no Cancel to press, and there its No is N, the button's mnemonic (Wine takes Escape as well).
     Key("F2 F3 F9 F4");
-    Key("Escape");
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on Escape";
+    const std::string No = GetParam().Server == TServerKind::Wine ? "n" : "Escape";
+    Key(No);
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on " << No;
     EXPECT_TRUE(FindWindow("^Настройки$").empty()) << "F9 opened the settings during a game";
     Focus(MainWindow);
     ExpectPlaying("No to the stop question");

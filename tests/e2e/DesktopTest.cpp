@@ -18,9 +18,10 @@ namespace {
 
 constexpr QRgb Green = 0x008000;
 
-// The worm on every kind of desktop the tests know.
+// The worm on every kind of desktop the tests know, the Windows build's included.
 const auto AllDesktops = ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1},
-                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1});
+                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1},
+                                           TScreen{TServerKind::Wine, 1});
 
 } // namespace
 
@@ -237,6 +238,10 @@ protected:
 
 TEST_P(RussianDesktop, CtrlXAsksAndLeaves)
 {
+    if (GetParam().Server == TServerKind::Wine)
+        GTEST_SKIP() << "open, Wine's: with a Russian-only X keyboard Wine 8.0 gives the key of X and Ч the virtual "
+                        "key VK_F13 (WINEDEBUG=+key), not Windows' VK_X, so no Ctrl+X reaches the game; for a check "
+                        "on Windows";
     ASSERT_TRUE(WormOnField(NewGame()));
     // The key labelled X and Ч, with Ctrl: xdotool types a key by its symbol in the active layout, the tests'
     // Wayland keyboard by its place on a Latin keyboard.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the end-to-end tests need of a window system: X11 (Xvfb alone, or with openbox) and Wayland (sway, or
-// weston on Xvfb) behind it.
+// What the end-to-end tests need of a window system: X11 (Xvfb alone, or with openbox), Wayland (sway, or
+// weston on Xvfb), and Wine on Xvfb with openbox behind it.
 #pragma once
 
 #include "Process.h"
@@ -83,3 +83,5 @@ std::unique_ptr<TDisplayServer> StartSway(QSize Screen, int OutputScale, const s
 // weston's output is a window of Screen pixels on an Xvfb of the same size; the programs draw their own
 // title bars there.
 std::unique_ptr<TDisplayServer> StartWeston(QSize Screen, const std::string& LogPath);
+// Xvfb with openbox, where programs whose name ends in .exe run under Wine, in a Wine prefix of their own.
+std::unique_ptr<TDisplayServer> StartWine(QSize Screen, const std::string& LogPath);

@@ -39,7 +39,7 @@ QRect Scaled(const QRect& R, int Scale)
 
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
-    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston"};
+    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston", "Wine"};
     std::string Server = Names[int(Info.param.Server)];
     if (Info.param.Scale == 1)
         return Server;
@@ -48,9 +48,11 @@ std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 
 void PrintTo(const TScreen& Screen, std::ostream* Out)
 {
-    const char* const Names[] = {"Xvfb", "sway", "Xvfb with openbox", "weston on Xvfb"};
-    *Out << Names[int(Screen.Server)] << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=")
-         << Screen.Scale;
+    const char* const Names[] = {"Xvfb", "sway", "Xvfb with openbox", "weston on Xvfb",
+                                 "zyumbrik.exe under Wine on Xvfb with openbox"};
+    *Out << Names[int(Screen.Server)];
+    if (Screen.Server != TServerKind::Wine)
+        *Out << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
 }
 
 void GameOnScreen::SetUp()
@@ -65,6 +67,16 @@ void GameOnScreen::SetUp()
         if (Entry.path().filename().string().starts_with(FName + "-"))
             std::filesystem::remove(Entry.path());
 
+    // The Windows build is there only where the build was told where to find it.
+    std::string Binary = ZYUMBRIK_BINARY;
+    if (GetParam().Server == TServerKind::Wine) {
+        Binary = ZYUMBRIK_WINDOWS_EXE;
+        if (Binary.empty())
+            GTEST_SKIP() << "no Windows build: ZYUMBRIK_WINDOWS_EXE is empty";
+        if (!std::filesystem::is_regular_file(Binary))
+            GTEST_SKIP() << "no Windows build at " << Binary << " (ZYUMBRIK_WINDOWS_EXE)";
+    }
+
     // Room for the window at its place and for the compositor's decorations, at either scale.
     const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
     const bool ScaledOutput = GetParam().ScaledOutput;
@@ -75,6 +87,7 @@ void GameOnScreen::SetUp()
         break;
     case TServerKind::X11_Openbox: FServer = StartXvfb(Screen, ArtefactPath("server.log"), true); break;
     case TServerKind::Weston: FServer = StartWeston(Screen, ArtefactPath("server.log")); break;
+    case TServerKind::Wine: FServer = StartWine(Screen, ArtefactPath("server.log")); break;
     }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
     if (!KeyboardLayout.empty()) {
@@ -85,7 +98,7 @@ void GameOnScreen::SetUp()
     std::vector<std::string> Env;
     if (Scale() != 1 && !ScaledOutput)
         Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
-    FGame = FServer->Start({ZYUMBRIK_BINARY}, Env, ArtefactPath("game.log"));
+    FGame = FServer->Start({Binary}, Env, ArtefactPath("game.log"));
     ASSERT_EQ(FServer->Failure(), "");
     MainWindow = WaitForWindow("З ю м б р и к", 30s);
     ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb.
-enum class TServerKind { X11, Wayland, X11_Openbox, Weston };
+// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb; the Windows build under Wine on Xvfb with openbox.
+enum class TServerKind { X11, Wayland, X11_Openbox, Weston, Wine };
 
 // Where a test runs: the display server, and the scale the game draws at: told by QT_SCALE_FACTOR, or by
 // the compositor for an output of that scale.
@@ -33,7 +33,7 @@ struct TScreen {
     bool ScaledOutput = false;
 };
 
-// "X11", "Wayland", "X11_Openbox", "Weston", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
+// "X11", "Wayland", "X11_Openbox", "Weston", "Wine", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real game under X11 and under Wayland: what the player sees after start, New, a crash, steering, pause,
-// the settings dialog and a visit to another window; and the whole game at twice the size.
+// The real game under X11, under Wayland and, built for Windows, under Wine: what the player sees after start,
+// New, a crash, steering, pause, the settings dialog and a visit to another window; and the whole game at twice
+// the size.
 #include "GameOnScreen.h"
 
 #include <sys/wait.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 INSTANTIATE_TEST_SUITE_P(OnScreen, GameOnScreen,
                          ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen{TServerKind::Wayland, 1},
-                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1}),
+                                           TScreen{TServerKind::X11_Openbox, 1}, TScreen{TServerKind::Weston, 1},
+                                           TScreen{TServerKind::Wine, 1}),
                          ScreenName);
 INSTANTIATE_TEST_SUITE_P(OnScreen, DoubledScreen,
                          ::testing::Values(TScreen{TServerKind::X11, 2}, TScreen{TServerKind::Wayland, 2},
@@ -52,7 +56,11 @@ TEST_P(GameOnScreen, WindowOpensAtItsPlace)
 {
     if (!Server().PlacesWindows())
         GTEST_SKIP() << "the compositor places every window itself";
-    EXPECT_EQ(WindowGeometry.topLeft(), QPoint(58, 45));
+    // Windows places a window by its outer frame. Under Wine openbox draws the title bar, and the client area
+    // (with the menu bar) lies where Windows' own frame would have put it: inside a 3-pixel edge and a 19-pixel
+    // caption, Wine's default look for a window of a fixed size.
+    const QPoint Place = GetParam().Server == TServerKind::Wine ? QPoint(58 + 3, 45 + 3 + 19) : QPoint(58, 45);
+    EXPECT_EQ(WindowGeometry.topLeft(), Place);
 }
 
 TEST_P(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
@@ -66,6 +74,38 @@ TEST_P(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
     Key("Return"); // Yes is the default button
     const std::optional<int> Status = WaitForExit(15s);
     ASSERT_TRUE(Status) << "the game did not end after Yes";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+}
+
+TEST_P(GameOnScreen, ExitAnsweredNoPlaysOnAndYesLeaves)
+{
+    // The keys a player answers with: Qt's question takes Escape for No; a Windows question with Yes and No only
+    // takes the buttons' mnemonics, alone or with Alt, and Return for its default, Yes (tried elsewhere).
+    const bool Windows = GetParam().Server == TServerKind::Wine;
+    const std::vector<std::string> NoKeys =
+        Windows ? std::vector<std::string>{"n", "alt+n"} : std::vector<std::string>{"Escape"};
+    const std::string YesKey = Windows ? "y" : "Return";
+
+    ASSERT_TRUE(WormOnField(NewGame()));
+    for (const std::string& No : NoKeys) {
+        Key("ctrl+x");
+        const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+        ASSERT_FALSE(Question.empty()) << "no exit question";
+        Focus(Question);
+        Key(No);
+        ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the exit question did not close on " << No;
+        EXPECT_FALSE(WaitForExit(300ms)) << "the game ended on " << No;
+        Focus(MainWindow);
+        ExpectPlaying(No + " to the exit question");
+    }
+
+    Key("ctrl+x");
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+    ASSERT_FALSE(Question.empty()) << "no exit question";
+    Focus(Question);
+    Key(YesKey);
+    const std::optional<int> Status = WaitForExit(15s);
+    ASSERT_TRUE(Status) << "the game did not end on " << YesKey;
     EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
 }
 
