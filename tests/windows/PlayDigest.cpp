@@ -190,8 +190,7 @@ int main(int Argc, char** Argv)
 
     std::printf("steps %" PRIu64 "\n", Steps);
     std::printf("games %" PRIu64 "\n", Games);
-    std::printf("score total %" PRIu64 " best %" PRIu32 " now %" PRIu32 "\n", TotalScore, BestScore,
-                Game->Worm->Score);
+    std::printf("score total %" PRIu64 " best %" PRIu32 " now %" PRIu32 "\n", TotalScore, BestScore, Game->Worm->Score);
     std::printf("scores digest %016" PRIx64 "\n", Scores.Value());
     std::printf("ended fields digest %016" PRIx64 "\n", Fields.Value());
     std::printf("field now digest %016" PRIx64 "\n", FieldDigest(Field.Canvas));
