@@ -5,7 +5,8 @@
 // Usage: play_digest [STEPS] [--trace]
 //   STEPS: worm steps in all (1000000 unless given); the worm starts again whenever it dies.
 //   --trace: one line per step besides: the step, the head centre and heading as the bits of their
-//            long doubles, and the score, to find the first step where two builds part.
+//            long doubles, the score, and a digest of the pixels the strands have just laid, to find the
+//            first step where two builds part.
 #include "HeadlessField.h"
 
 #include "world/Apple.h"
@@ -14,6 +15,7 @@
 #include "world/Random.h"
 #include "world/Settings.h"
 #include "world/Worm.h"
+#include "world/WormFlexible.h"
 
 #include "platform/Canvas.h"
 #include "platform/MessagePump.h"
@@ -177,9 +179,16 @@ int main(int Argc, char** Argv)
         TWorm& Worm = *Game->Worm;
         Worm.Turn = Steering.Next(Worm);
         const TStepResult Result = Worm.Step();
-        if (Trace)
-            std::printf("%" PRIu64 " %s %s %s %" PRIu32 "\n", Step, Bits(Worm.X).c_str(), Bits(Worm.Y).c_str(),
-                        Bits(Worm.Heading).c_str(), Worm.Score);
+        if (Trace) {
+            // The pixels the strands have just laid, digested: where the fields themselves part.
+            TDigest Laid;
+            for (const auto& Strand : Worm.Strands) {
+                Laid.Add(Strand->LastX, 2);
+                Laid.Add(Strand->LastY, 2);
+            }
+            std::printf("%" PRIu64 " %s %s %s %" PRIu32 " %016" PRIx64 "\n", Step, Bits(Worm.X).c_str(),
+                        Bits(Worm.Y).c_str(), Bits(Worm.Heading).c_str(), Worm.Score, Laid.Value());
+        }
         if (Result == srAppleDone) {
             Game->Apple->Eaten();
         } else if (Result != srMoved) {
