@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows packages, made by CPack in the Windows build directory once the game's executable is built:
+# a zip (the executable and the licence, to unpack anywhere) and a 64-bit NSIS installer with a Start-menu
+# entry and an uninstaller. scripts/windows runs CPack.
+if(NOT TARGET zyumbrik)
+    # Nothing to pack: scripts/windows learns that from the missing CPack configuration.
+    file(REMOVE ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
+    return()
+endif()
+
+# Everything in one folder: the executable needs no DLL beside it (it is linked statically).
+install(TARGETS zyumbrik RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+set(CPACK_PACKAGE_NAME Zyumbrik)
+set(CPACK_PACKAGE_VENDOR "The Zyumbrik developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zyumbrik: a worm that eats apples")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Zyumbrik)
+set(CPACK_PACKAGE_FILE_NAME zyumbrik-${PROJECT_VERSION}-windows-x64)
+# Where the installer will be, for its test.
+set(ZYUMBRIK_WINDOWS_INSTALLER ${CMAKE_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_STRIP_FILES ON)
+
+# The Start-menu entry: the executable, and the name the menu shows.
+set(CPACK_PACKAGE_EXECUTABLES zyumbrik Zyumbrik)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME zyumbrik.exe)
+set(CPACK_NSIS_DISPLAY_NAME Zyumbrik)
+set(CPACK_NSIS_PACKAGE_NAME Zyumbrik)
+set(CPACK_NSIS_URL_INFO_ABOUT "https://github.com/zyumbrik/zyumbrik")
+# A 64-bit installer, from Debian's amd64 stubs: the game is 64-bit, and so is Debian's Wine, which cannot
+# run the default 32-bit installer. It installs into Program Files for every user (CMake's template asks
+# for administrator rights), and an earlier version is uninstalled first.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+include(CPack)
