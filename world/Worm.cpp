@@ -4,6 +4,7 @@
 #include "Worm.h"
 
 #include "Apple.h"
+#include "ExtendedMath.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "Settings.h"
@@ -22,7 +23,7 @@ constexpr long double HalfPi = Pi / 2;
 TWorm::TWorm(uint16_t Length, uint16_t Capacity) : Length(Length)
 {
     const long double R = Wdt / 2.0L + 9.5L;
-    TurnStep = ::asinl(0.5L / R);
+    TurnStep = ArcSinL(0.5L / R);
     X = Length + 25;
     Y = R + 29;
     TurnStride = R / (Wdt + 9);
@@ -35,12 +36,12 @@ TWorm::~TWorm() = default;
 
 long double TWorm::OffsetX(long double Base, long double Distance, long double Angle)
 {
-    return Base + Distance * ::cosl(Angle);
+    return Base + Distance * CosL(Angle);
 }
 
 long double TWorm::OffsetY(long double Base, long double Distance, long double Angle)
 {
-    return Base + Distance * ::sinl(Angle);
+    return Base + Distance * SinL(Angle);
 }
 
 void TWorm::Draw() const
