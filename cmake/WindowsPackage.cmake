@@ -1,14 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows packages, made by CPack in the Windows build directory once the game's executable is built:
+# The Windows packages, made by CPack in the Windows build directory:
 # a zip (the executable and the licence, to unpack anywhere) and a 64-bit NSIS installer with a Start-menu
 # entry and an uninstaller. scripts/windows runs CPack.
-if(NOT TARGET zyumbrik)
-    # Nothing to pack: scripts/windows learns that from the missing CPack configuration.
-    file(REMOVE ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
-    return()
-endif()
-
 # Everything in one folder: the executable needs no DLL beside it (it is linked statically).
 install(TARGETS zyumbrik RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
