@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Windows installer silently under Wine in a fresh prefix, checks what it put where, then
-# uninstalls it and checks that the game and its Start-menu entry are gone.
+# Installs the Windows installer silently under Wine in a fresh prefix, checks what it put where and that the
+# installed game starts, then uninstalls it and checks that the game and its Start-menu entry are gone.
 # Usage: tests/windows/installer.sh INSTALLER.exe [WORK_DIR]
 # The prefix lives in WORK_DIR (a temporary directory unless given) and is removed at the end.
 set -euo pipefail
@@ -40,6 +40,17 @@ done
 uninstall_key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zyumbrik]'
 grep -qF "$uninstall_key" "$prefix/system.reg" || fail "no uninstall entry in the registry"
 echo "Installed: ${game#"$prefix/"}/zyumbrik.exe, LICENSE.txt, Uninstall.exe, the Start-menu entry and the uninstall entry"
+
+# The game starts from where it was installed: its main window comes up on an X server of its own.
+started=$(WINEDEBUG=-all xvfb-run -a bash -c '
+  wine "$1" >/dev/null 2>&1 &
+  for _ in $(seq 1 150); do
+    if xdotool search --name "ю м б р и к" >/dev/null 2>&1; then echo started; break; fi
+    sleep 0.2
+  done
+  wineserver -k' _ "$game/zyumbrik.exe")
+[ "$started" = started ] || fail "the installed game opened no window"
+echo "Started: the installed game's window came up"
 
 "$here/wine-run" "$prefix" "$game/Uninstall.exe" /S
 WINEDEBUG=-all wineserver -w
