@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Linux game and the Windows game under Wine, side by side in one run: step_rate in each, on one X server
+# with openbox (a window manager activates the window, as on a desktop), each speed played for a few seconds.
+# Usage: bench/linux_and_windows.sh [linux-build] [windows-build] [seconds per speed]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+linux=$(cd "${1:-$here/build}" && pwd)
+windows=$(cd "${2:-$here/build-windows}" && pwd)
+seconds=${3:-5}
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -f "$displayfile"' EXIT
+until [ -s "$displayfile" ]; do sleep 0.05; done
+export DISPLAY=":$(head -1 "$displayfile")"
+openbox >/dev/null 2>&1 &
+
+echo "Linux (Qt on X11):"
+QT_QPA_PLATFORM=xcb "$linux/bench/step_rate" "$seconds" 2>/dev/null
+echo "Windows (Win32 under $(wine --version 2>/dev/null)):"
+# The tests' runner makes the prefix on first use and hands the program's output back.
+"$here/tests/windows/wine-run" "$windows/wineprefix-bench" "$windows/bench/step_rate.exe" "$seconds"
