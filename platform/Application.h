@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TForm;
 
@@ -54,6 +55,8 @@ public:
     // a form that goes unregisters itself.
     void SetMainForm(TForm* Form);
     TForm* MainForm() const;
+    // Called by a form's toolkit as the form goes.
+    void FormGone(TForm* Form);
 
     // The executable's name, cut at its first full stop, lower case after the first character.
     const std::string& Title() const;
@@ -70,6 +73,14 @@ public:
     TNative& Native() { return *FNative; }
 
 private:
+    // The start of every pump outside a step: the tests' seam, then what has been drawn, shown where it is due.
+    void ShowWhatIsDue();
+
+    // What every toolkit keeps alike; made before the toolkit's part, which sets the title.
+    std::vector<TPresenter*> FPresenters;
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    std::string FTitle;
     std::unique_ptr<TNative> FNative;
 };
 

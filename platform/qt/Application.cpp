@@ -16,8 +16,6 @@
 #include <QThread>
 #include <QTranslator>
 
-TApplication* Application = nullptr;
-
 // The pump inside a strand's advance: events are handled exactly as at any other pump point, and the
 // event loop level is noted so that a dialog opened from here is not taken for the half-drawn step.
 class TApplication::TNative::TStepPump : public TMessagePump {
@@ -75,7 +73,7 @@ TApplication::TNative::TNative(TApplication& Owner, int& Argc, char** Argv) : FO
     FApp->installEventFilter(FWatch.get());
     FFixedSize = std::make_unique<TFixedSize>();
     FApp->installEventFilter(FFixedSize.get());
-    FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
+    FOwner.FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
 }
 
 TApplication::TNative::~TNative()
@@ -84,24 +82,9 @@ TApplication::TNative::~TNative()
     FApp->removeEventFilter(FFixedSize.get());
 }
 
-void TApplication::TNative::ShowWhatIsDue()
-{
-    if (FOwner.OnProcessMessages)
-        FOwner.OnProcessMessages();
-    // Shown before the events are handled, so that the paint comes in this same processing.
-    for (TPresenter* Presenter : FPresenters)
-        Presenter->PresentDue();
-}
-
 void TApplication::TNative::HandleEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void TApplication::TNative::FormGone(TForm* Form)
-{
-    if (FMainForm == Form)
-        FMainForm = nullptr;
 }
 
 TApplication::TApplication(int& Argc, char** Argv) : FNative(std::make_unique<TNative>(*this, Argc, Argv))
@@ -116,13 +99,13 @@ TApplication::~TApplication()
 
 void TApplication::ProcessMessages()
 {
-    FNative->ShowWhatIsDue();
+    ShowWhatIsDue();
     FNative->HandleEvents();
 }
 
 void TApplication::HandleMessage()
 {
-    FNative->ShowWhatIsDue();
+    ShowWhatIsDue();
     // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
@@ -137,37 +120,22 @@ bool TApplication::MidStep() const
     return FNative->FStepLoopLevel >= 0 && QThread::currentThread()->loopLevel() == FNative->FStepLoopLevel;
 }
 
-void TApplication::AddPresenter(TPresenter* Presenter)
-{
-    FNative->FPresenters.push_back(Presenter);
-}
-
-void TApplication::RemovePresenter(TPresenter* Presenter)
-{
-    std::erase(FNative->FPresenters, Presenter);
-}
-
 void TApplication::Run()
 {
     // A loop of our own rather than QApplication::exec: asking that one to quit would also make
     // every question opened afterwards return at once, and a running game still has to ask one.
     QEventLoop Loop;
     FNative->FLoop = &Loop;
-    if (!FNative->FTerminated)
+    if (!FTerminated)
         Loop.exec();
     FNative->FLoop = nullptr;
 }
 
 void TApplication::Terminate()
 {
-    FNative->FTerminated = true;
+    FTerminated = true;
     if (FNative->FLoop)
         FNative->FLoop->exit();
-}
-
-bool TApplication::Terminated() const
-{
-    return FNative->FTerminated;
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption)
@@ -175,20 +143,4 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     const auto Answer = RunMessageBox(QString::fromStdString(Caption), QString::fromStdString(Text),
                                       QMessageBox::Yes | QMessageBox::No);
     return Answer == QMessageBox::Yes ? IDYES : IDNO;
-}
-
-void TApplication::SetMainForm(TForm* Form)
-{
-    if (!FNative->FMainForm)
-        FNative->FMainForm = Form;
-}
-
-TForm* TApplication::MainForm() const
-{
-    return FNative->FMainForm;
-}
-
-const std::string& TApplication::Title() const
-{
-    return FNative->FTitle;
 }

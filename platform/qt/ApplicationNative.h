@@ -8,8 +8,6 @@
 #include <QObject>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class QApplication;
 class QEventLoop;
@@ -22,12 +20,7 @@ public:
     TNative(const TNative&) = delete;
     TNative& operator=(const TNative&) = delete;
 
-    // The start of every pump outside a step: the tests' seam, then what has been drawn, if it is due.
-    void ShowWhatIsDue();
     void HandleEvents();
-
-    // A form that goes is no longer the main window.
-    void FormGone(TForm* Form);
 
     class TDeactivationWatch;
     class TStepPump;
@@ -37,11 +30,7 @@ public:
     std::unique_ptr<TDeactivationWatch> FWatch;
     std::unique_ptr<TStepPump> FStepPump;
     std::unique_ptr<TFixedSize> FFixedSize;
-    std::vector<TPresenter*> FPresenters;
     // The event loop level at which the step pump runs, or -1 outside it.
     int FStepLoopLevel = -1;
     QEventLoop* FLoop = nullptr;
-    TForm* FMainForm = nullptr;
-    bool FTerminated = false;
-    std::string FTitle;
 };

@@ -52,7 +52,7 @@ TQtForm::TQtForm(TBorderStyle Style, QWidget* Owner)
 TQtForm::~TQtForm()
 {
     if (Application)
-        Application->Native().FormGone(this);
+        Application->FormGone(this);
     delete FWindow.data();
 }
 

@@ -8,8 +8,6 @@
 
 #include "platform/Title.h"
 
-TApplication* Application = nullptr;
-
 TApplication::TNative::TNative(TApplication& Owner) : FOwner(Owner), FStepPump(*this)
 {
     // The up-down buttons of the spin edits, and the themed standard controls.
@@ -24,12 +22,12 @@ TApplication::TNative::TNative(TApplication& Owner) : FOwner(Owner), FStepPump(*
         }
         Path.resize(Path.size() * 2);
     }
-    FTitle = TitleFromExecutable(Narrow(Path));
+    FOwner.FTitle = TitleFromExecutable(Narrow(Path));
 }
 
 HWND TApplication::TNative::MainWindow() const
 {
-    const auto* Form = dynamic_cast<const TWinForm*>(FMainForm);
+    const auto* Form = dynamic_cast<const TWinForm*>(FOwner.FMainForm);
     return Form ? Form->Handle() : nullptr;
 }
 
@@ -78,20 +76,14 @@ TApplication::~TApplication()
 
 void TApplication::ProcessMessages()
 {
-    if (OnProcessMessages)
-        OnProcessMessages();
     // Shown before the messages are handled: the paint goes straight to the window.
-    for (TPresenter* Presenter : FNative->FPresenters)
-        Presenter->PresentDue();
+    ShowWhatIsDue();
     FNative->HandleMessages();
 }
 
 void TApplication::HandleMessage()
 {
-    if (OnProcessMessages)
-        OnProcessMessages();
-    for (TPresenter* Presenter : FNative->FPresenters)
-        Presenter->PresentDue();
+    ShowWhatIsDue();
     // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
     FNative->WaitForMessage();
     FNative->HandleMessages();
@@ -107,34 +99,19 @@ bool TApplication::MidStep() const
     return FNative->FStepLevel >= 0 && FNative->FStepLevel == FNative->FModalLevel;
 }
 
-void TApplication::AddPresenter(TPresenter* Presenter)
-{
-    FNative->FPresenters.push_back(Presenter);
-}
-
-void TApplication::RemovePresenter(TPresenter* Presenter)
-{
-    std::erase(FNative->FPresenters, Presenter);
-}
-
 void TApplication::Run()
 {
     // Not WM_QUIT: it would also end every message box opened afterwards at once, and a running game
     // still has to ask its question.
-    while (!FNative->FTerminated)
+    while (!FTerminated)
         HandleMessage();
 }
 
 void TApplication::Terminate()
 {
-    FNative->FTerminated = true;
+    FTerminated = true;
     // Wakes a loop that waits for a message.
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
-}
-
-bool TApplication::Terminated() const
-{
-    return FNative->FTerminated;
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption)
@@ -144,20 +121,4 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
                                    MB_YESNO | MB_DEFBUTTON1 | MB_APPLMODAL);
     FNative->LeaveModal();
     return Answer == IDYES ? IDYES : IDNO;
-}
-
-void TApplication::SetMainForm(TForm* Form)
-{
-    if (!FNative->FMainForm)
-        FNative->FMainForm = Form;
-}
-
-TForm* TApplication::MainForm() const
-{
-    return FNative->FMainForm;
-}
-
-const std::string& TApplication::Title() const
-{
-    return FNative->FTitle;
 }

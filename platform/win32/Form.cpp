@@ -113,8 +113,8 @@ void TWinForm::KeepClientSize()
 
 TWinForm::~TWinForm()
 {
-    if (Application && Application->MainForm() == this)
-        Application->Native().FMainForm = nullptr;
+    if (Application)
+        Application->FormGone(this);
     FControls.clear();
     if (FAccelerators)
         DestroyAcceleratorTable(FAccelerators);

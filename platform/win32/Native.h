@@ -7,9 +7,6 @@
 
 #include "platform/Application.h"
 
-#include <string>
-#include <vector>
-
 class TWinForm;
 
 class TApplication::TNative {
@@ -43,10 +40,6 @@ public:
 
     TApplication& FOwner;
     TStepPump FStepPump;
-    std::vector<TPresenter*> FPresenters;
-    TForm* FMainForm = nullptr;
-    std::string FTitle;
-    bool FTerminated = false;
     int FModalLevel = 0;
     // The modal level at which the step pump handles messages; -1 outside it.
     int FStepLevel = -1;
