@@ -3,6 +3,8 @@
 // The dialog's events: activation, opening, closing, and the keys a dialog would take for itself.
 #include "QtDialog.h"
 
+#include "FormEvents.h"
+
 #include "platform/Controls.h"
 
 #include <QCloseEvent>
@@ -13,27 +15,20 @@ TQtDialog::TQtDialog(TForm& Form, QWidget* Owner) : QDialog(Owner), FForm(Form) 
 
 bool TQtDialog::event(QEvent* Event)
 {
-    if (Event->type() == QEvent::WindowActivate && FForm.OnActivate)
-        FForm.OnActivate();
+    PassActivation(FForm, *Event);
     return QDialog::event(Event);
 }
 
 void TQtDialog::showEvent(QShowEvent* Event)
 {
-    // A spontaneous show is the window coming back from being minimised, not an opening.
-    if (!Event->spontaneous() && FForm.OnShow)
-        FForm.OnShow();
+    PassShow(FForm, *Event);
     QDialog::showEvent(Event);
 }
 
 void TQtDialog::closeEvent(QCloseEvent* Event)
 {
-    if (FForm.OnCloseQuery) {
-        Event->ignore();
-        FForm.OnCloseQuery();
-        return;
-    }
-    QDialog::closeEvent(Event);
+    if (!PassCloseQuery(FForm, *Event))
+        QDialog::closeEvent(Event);
 }
 
 void TQtDialog::keyPressEvent(QKeyEvent* Event)

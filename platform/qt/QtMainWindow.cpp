@@ -3,6 +3,7 @@
 // The main window's events: activation, opening, closing, and the shortcuts Qt's own matching misses.
 #include "QtMainWindow.h"
 
+#include "FormEvents.h"
 #include "Shortcuts.h"
 
 #include "platform/Controls.h"
@@ -16,11 +17,9 @@ TQtMainWindow::TQtMainWindow(TForm& Form) : FForm(Form) {}
 
 bool TQtMainWindow::event(QEvent* Event)
 {
-    if (Event->type() == QEvent::WindowActivate) {
+    if (Event->type() == QEvent::WindowActivate)
         FActivated = true;
-        if (FForm.OnActivate)
-            FForm.OnActivate();
-    }
+    PassActivation(FForm, *Event);
     // A key press reaches the window only when it matched no menu shortcut, which happens to two that
     // should: under Wayland, a key typed in the round trip between the window getting the keyboard and
     // the application becoming active (F3 right on coming back); and, with a layout that has no Latin
@@ -40,19 +39,12 @@ bool TQtMainWindow::event(QEvent* Event)
 
 void TQtMainWindow::showEvent(QShowEvent* Event)
 {
-    // A spontaneous show is the window coming back from being minimised, not an opening.
-    if (!Event->spontaneous() && FForm.OnShow)
-        FForm.OnShow();
+    PassShow(FForm, *Event);
     QMainWindow::showEvent(Event);
 }
 
 void TQtMainWindow::closeEvent(QCloseEvent* Event)
 {
-    // The form decides: it may close the window itself, or end the program, or neither.
-    if (FForm.OnCloseQuery) {
-        Event->ignore();
-        FForm.OnCloseQuery();
-        return;
-    }
-    QMainWindow::closeEvent(Event);
+    if (!PassCloseQuery(FForm, *Event))
+        QMainWindow::closeEvent(Event);
 }
