@@ -192,9 +192,6 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
                 {TDisplayServer::TMaximiseBy::Button, "a click on the maximise button", "maximise-button.png"}};
     for (const auto& Way : Ways) {
         SCOPED_TRACE(Way.What);
-        if (Way.By == TDisplayServer::TMaximiseBy::Button && GetParam().Server == TServerKind::Weston)
-            GTEST_SKIP() << "open fault: weston maximises a window of a fixed size all the same, and Qt 6.4's own "
-                            "title bar then answers with its fixed size, which weston ends the program for";
         ASSERT_TRUE(Server().Maximise(MainWindow, Way.By));
         std::this_thread::sleep_for(1500ms);
         const QImage Shot = this->Shot();
@@ -207,6 +204,30 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
         ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What;
         EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow) << "the field moved inside the window";
     }
+}
+
+// Where the toolkit draws a question's title bar, the maximise button is there too; a click on it keeps the
+// question as it was, and the game under it.
+TEST_P(DesktopScreen, MaximisingAQuestionKeepsItsSize)
+{
+    if (!Server().HasTitleBars())
+        GTEST_SKIP() << "no title bar to click on this server";
+    ASSERT_TRUE(WormOnField(NewGame()));
+    Key("F4");
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+    ASSERT_FALSE(Question.empty()) << "no stop question";
+    if (Server().OffersMaximise(Question) == false)
+        GTEST_SKIP() << "the window manager offers no maximise button on the question";
+    const QSize Size = WindowPlace(Question).Client.size();
+    ASSERT_TRUE(Server().Maximise(Question, TDisplayServer::TMaximiseBy::Button));
+    std::this_thread::sleep_for(1500ms);
+    KeepShot(Shot(), "question-maximised.png");
+    ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on a click on the question's maximise button";
+    ASSERT_EQ(FindWindow("Внимание, вопрос!"), Question) << "the question went";
+    EXPECT_EQ(WindowPlace(Question).Client.size(), Size) << "the question changed its size";
+    Focus(Question);
+    Key("Return");
+    EXPECT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
 }
 
 // How long the game takes to end on Ctrl+X with no game in progress: written down, not judged.
