@@ -164,7 +164,7 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop";
 
     // The end-of-game message as well: nobody steers, the worm crawls into the right edge. The player clicks
-    // the game to go on: under weston the keyboard does not come back to the game by itself.
+    // the game to go on rather than wait for weston's fade (see KeyboardComesBackToTheGameAfterAQuestion).
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     const std::string Message = WaitForWindow("^zyumbrik$", 180s);
@@ -173,6 +173,24 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     ExpectInFrontAfterRaisingMainWindow(Message, "end-of-game message");
     Key("Return");
     EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return";
+}
+
+// Once a question is answered, the keys go to the game again without the player clicking it.
+TEST_P(DesktopScreen, KeyboardComesBackToTheGameAfterAQuestion)
+{
+    ASSERT_TRUE(WormOnField(NewGame()));
+    Key("F4");
+    ASSERT_FALSE(WaitForWindow("Внимание, вопрос!", 15s).empty()) << "no stop question";
+    std::this_thread::sleep_for(300ms);
+    Key("Return");
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    ASSERT_TRUE(FieldAllBlack(ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s)))
+        << "the field was not cleared on Stop";
+    // weston fades a closed window out for about a second, and until it is gone gives the keyboard to no
+    // window at all (with its close animation off, F2 reaches the game at once).
+    if (GetParam().Server == TServerKind::Weston)
+        std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game";
 }
 
 TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
