@@ -9,6 +9,9 @@
 #include "world/Settings.h"
 
 #include "platform/Application.h"
+#include "platform/ExitDeadline.h"
+
+#include <chrono>
 
 int RunProgram(int& Argc, char** Argv)
 {
@@ -22,6 +25,9 @@ int RunProgram(int& Argc, char** Argv)
     TfmConf Settings(MainForm.Window());
     fmConf = &Settings;
     App.Run();
+    // The windows close with the forms below; what the toolkit and the desktop's services still do after
+    // that may take a fraction of a second, not the seconds some desktops have been seen to take.
+    EndProcessWithin(std::chrono::milliseconds(300), 0);
     fmConf = nullptr;
     MForm = nullptr;
     return 0;
