@@ -4,7 +4,9 @@
 #include "ApplicationNative.h"
 
 #include "FixedSize.h"
+#include "ModalFront.h"
 #include "QtMessageBox.h"
+#include "WaylandDesktop.h"
 
 #include "platform/Title.h"
 
@@ -73,6 +75,9 @@ TApplication::TNative::TNative(TApplication& Owner, int& Argc, char** Argv) : FO
     FApp->installEventFilter(FWatch.get());
     FFixedSize = std::make_unique<TFixedSize>();
     FApp->installEventFilter(FFixedSize.get());
+    FWayland = TWaylandDesktop::Connect();
+    FModalFront = std::make_unique<TModalFront>(FWayland.get());
+    FApp->installEventFilter(FModalFront.get());
     FOwner.FTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
 }
 
@@ -80,6 +85,7 @@ TApplication::TNative::~TNative()
 {
     FApp->removeEventFilter(FWatch.get());
     FApp->removeEventFilter(FFixedSize.get());
+    FApp->removeEventFilter(FModalFront.get());
 }
 
 void TApplication::TNative::HandleEvents()

@@ -12,6 +12,8 @@
 class QApplication;
 class QEventLoop;
 class TFixedSize;
+class TModalFront;
+class TWaylandDesktop;
 
 class TApplication::TNative {
 public:
@@ -30,6 +32,9 @@ public:
     std::unique_ptr<TDeactivationWatch> FWatch;
     std::unique_ptr<TStepPump> FStepPump;
     std::unique_ptr<TFixedSize> FFixedSize;
+    // Before the filter that uses it.
+    std::unique_ptr<TWaylandDesktop> FWayland;
+    std::unique_ptr<TModalFront> FModalFront;
     // The event loop level at which the step pump runs, or -1 outside it.
     int FStepLoopLevel = -1;
     QEventLoop* FLoop = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/qt/Shortcuts.h"
 
 #include <QFontMetrics>
+#include <QTimer>
 
 using DesktopTest = UiTest;
 
@@ -88,6 +89,27 @@ TEST_F(DesktopTest, ArrowHeldWhenAQuestionOpensCountsAsReleased)
     RunGame();
     EXPECT_TRUE(Asked);
     ASSERT_EQ(Answers.Seen.size(), 1u);
+}
+
+TEST_F(DesktopTest, ActivatingTheBlockedMainWindowGivesTheKeyboardBackToTheBox)
+{
+    const QWidget* ActiveAfterwards = nullptr;
+    const QWidget* Box = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* Open = QApplication::activeModalWidget();
+        ASSERT_NE(Open, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Open));
+        // The player clicks the game beneath the box.
+        MainWindow().activateWindow();
+        QTest::qWait(100);
+        Box = Open;
+        ActiveAfterwards = QApplication::activeWindow();
+        Open->close();
+    });
+    ShowMessage("Червяк разбился(Amen...)");
+    ASSERT_NE(Box, nullptr);
+    EXPECT_NE(ActiveAfterwards, &MainWindow()) << "the blocked window kept the keyboard";
+    EXPECT_EQ(ActiveAfterwards, Box) << "the box did not get the keyboard back";
 }
 
 TEST(LatinKeyAtPlace, FollowsThePcKeyboardsRows)
