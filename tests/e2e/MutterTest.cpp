@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game under GNOME's compositor: mutter, as a nested Wayland compositor in a window on Xvfb, with Qt
+// drawing the title bars. mutter tells no other program where its windows are, so this scenario finds them
+// by their look alone: the game by its black field, a question by the light box it puts over the field.
+#include "Process.h"
+#include "XScreen.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr QSize Screen{1024, 768};
+constexpr int FieldWidth = 630, FieldHeight = 360;
+constexpr const char* Socket = "zyumbrik-mutter";
+
+QRgb At(const QImage& Shot, int X, int Y)
+{
+    return Shot.rect().contains(X, Y) ? Shot.pixel(X, Y) & 0xFFFFFF : 0xFFFFFF;
+}
+
+class Mutter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string Name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(ZYUMBRIK_SHOT_DIR);
+        FArtefacts = std::string(ZYUMBRIK_SHOT_DIR) + "/Mutter." + Name + "-";
+        ASSERT_FALSE(FRuntime.Path().empty());
+        FX = std::make_unique<TXScreen>(Screen, FArtefacts + "server.log");
+        ASSERT_FALSE(FX->Display().empty()) << "Xvfb did not start";
+
+        // mutter wants a session bus; its settings are its defaults, kept in memory.
+        TChildSetup Compositor;
+        Compositor.Env = {"DISPLAY=" + FX->Display(), "XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
+                          "GSETTINGS_BACKEND=memory",
+                          "MUTTER_DEBUG_DUMMY_MODE_SPECS=" + std::to_string(Screen.width()) + "x" +
+                              std::to_string(Screen.height()),
+                          "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+        FMutter = std::make_unique<TProcess>(std::vector<std::string>{"dbus-run-session", "--", "mutter", "--nested",
+                                                                      "--wayland", "--no-x11",
+                                                                      std::string("--wayland-display=") + Socket},
+                                             FArtefacts + "server.log", Compositor);
+        const auto Deadline = Clock::now() + 30s;
+        while (!fs::exists(fs::path(FRuntime.Path()) / Socket) || !Painted(Shot())) {
+            ASSERT_FALSE(FMutter->Wait(0ms)) << "mutter ended; see " << FArtefacts << "server.log";
+            ASSERT_LT(Clock::now(), Deadline) << "mutter did not come up within 30 s";
+            std::this_thread::sleep_for(100ms);
+        }
+        // With no X window manager, the keys go where the pointer is: into mutter's window, away from the game.
+        ASSERT_TRUE(FX->Xdotool({"mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
+
+        TChildSetup Client;
+        Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(), std::string("WAYLAND_DISPLAY=") + Socket,
+                      "QT_QPA_PLATFORM=wayland", "DISPLAY"};
+        FGame = std::make_unique<TProcess>(std::vector<std::string>{ZYUMBRIK_BINARY}, FArtefacts + "game.log", Client);
+        const QImage First = ShotWhen([this](const QImage& Taken) { return LocateField(Taken).has_value(); }, 20s);
+        const std::optional<QPoint> Found = LocateField(First);
+        ASSERT_TRUE(Found) << "no black 630 x 360 field on the screen";
+        FField = *Found;
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            FX->Shot(FArtefacts + "last.png");
+        FGame.reset();
+        FMutter.reset();
+        // Qt's warnings land there; in normal play the game has nothing to say.
+        std::ifstream Log(FArtefacts + "game.log");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>()), "")
+            << "the game printed this";
+    }
+
+    QImage Shot() const { return FX->Shot(FArtefacts + "shot.png"); }
+    QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout) const
+    {
+        const auto Deadline = Clock::now() + Timeout;
+        for (;;) {
+            QImage Taken = Shot();
+            if (Wanted(Taken) || Clock::now() >= Deadline)
+                return Taken;
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    bool Key(const std::string& Keys) const { return FX->Xdotool({"key", Keys}); }
+
+    // mutter has put up its background: its window is no longer black.
+    static bool Painted(const QImage& Shot) { return !Shot.isNull() && At(Shot, 10, Screen.height() - 10) != 0; }
+
+    // A black rectangle of the field's size framed by what is not black.
+    static std::optional<QPoint> LocateField(const QImage& Shot)
+    {
+        const auto IsBlack = [&](int X, int Y) { return At(Shot, X, Y) == 0; };
+        for (int Top = 1; Top + FieldHeight < Shot.height(); ++Top)
+            for (int Left = 1; Left + FieldWidth < Shot.width(); ++Left) {
+                if (!IsBlack(Left, Top) || IsBlack(Left - 1, Top) || IsBlack(Left, Top - 1) ||
+                    !IsBlack(Left + FieldWidth - 1, Top + FieldHeight - 1))
+                    continue;
+                bool Framed = !IsBlack(Left + FieldWidth, Top) && !IsBlack(Left, Top + FieldHeight);
+                for (int Y = Top; Framed && Y < Top + FieldHeight; ++Y)
+                    for (int X = Left; Framed && X < Left + FieldWidth; ++X)
+                        Framed = IsBlack(X, Y);
+                if (Framed)
+                    return QPoint(Left, Top);
+            }
+        return std::nullopt;
+    }
+
+    // Counts the field's pixels that match: worm green, or the light grey of a box lying over the field.
+    int FieldPixels(const QImage& Shot, const std::function<bool(QRgb)>& Matches) const
+    {
+        int Count = 0;
+        for (int Y = 0; Y < FieldHeight; ++Y)
+            for (int X = 0; X < FieldWidth; ++X)
+                Count += Matches(At(Shot, FField.x() + X, FField.y() + Y));
+        return Count;
+    }
+    bool WormShown(const QImage& Shot) const
+    {
+        return FieldPixels(Shot, [](QRgb Pixel) { return Pixel == 0x008000; }) > 0;
+    }
+    bool FieldBlack(const QImage& Shot) const
+    {
+        return FieldPixels(Shot, [](QRgb Pixel) { return Pixel != 0; }) == 0;
+    }
+    // A question is some 360 x 100 pixels; a quarter of that over the field is a box there.
+    bool BoxOverField(const QImage& Shot) const
+    {
+        return FieldPixels(Shot, [](QRgb Pixel) { return qGray(Pixel) > 200 && qRed(Pixel) == qBlue(Pixel); }) >
+               9000;
+    }
+
+    TPrivateDir FRuntime;
+    std::unique_ptr<TXScreen> FX;
+    std::unique_ptr<TProcess> FMutter;
+    std::unique_ptr<TProcess> FGame;
+    std::string FArtefacts;
+    // The field's top-left pixel on the screen.
+    QPoint FField;
+};
+
+} // namespace
+
+TEST_F(Mutter, QuestionOpensOverTheGameAndKeepsTheKeyboard)
+{
+    ASSERT_TRUE(Key("F2"));
+    ASSERT_TRUE(WormShown(ShotWhen([this](const QImage& Taken) { return WormShown(Taken); }, 15s)))
+        << "F2 started no game";
+    ASSERT_TRUE(Key("F4"));
+    // As a dialog of the game, the question opens over it, not beside it where there is room.
+    ASSERT_TRUE(BoxOverField(ShotWhen([this](const QImage& Taken) { return BoxOverField(Taken); }, 15s)))
+        << "no stop question over the game";
+
+    // The player clicks the game's title bar, which Qt draws some 60 pixels above the field.
+    ASSERT_TRUE(FX->Xdotool({"mousemove", std::to_string(FField.x() + 40), std::to_string(FField.y() - 60), "click",
+                             "1", "mousemove", std::to_string(Screen.width() - 4),
+                             std::to_string(Screen.height() - 4)}));
+    std::this_thread::sleep_for(700ms);
+    EXPECT_TRUE(BoxOverField(Shot())) << "the question went behind the game";
+    // Return goes to the question, whose default is Yes: the game stops.
+    ASSERT_TRUE(Key("Return"));
+    EXPECT_TRUE(FieldBlack(ShotWhen([this](const QImage& Taken) { return FieldBlack(Taken); }, 10s)))
+        << "the question did not take Return after the click on the game";
+    // And the keys go to the game again, without a click.
+    ASSERT_TRUE(Key("F2"));
+    EXPECT_TRUE(WormShown(ShotWhen([this](const QImage& Taken) { return WormShown(Taken); }, 15s)))
+        << "F2 after the question started no game";
+
+    ASSERT_TRUE(Key("ctrl+x"));
+    ASSERT_TRUE(BoxOverField(ShotWhen([this](const QImage& Taken) { return BoxOverField(Taken); }, 15s)))
+        << "no exit question over the game";
+    ASSERT_TRUE(Key("Return"));
+    const std::optional<int> Status = FGame->Wait(15s);
+    ASSERT_TRUE(Status) << "the game did not end after Yes";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+}
