@@ -51,11 +51,14 @@ protected:
 
         // mutter wants a session bus; its settings are its defaults, kept in memory.
         TChildSetup Compositor;
-        Compositor.Env = {"DISPLAY=" + FX->Display(), "XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
+        Compositor.Env = {"DISPLAY=" + FX->Display(),
+                          "XDG_RUNTIME_DIR=" + FRuntime.Path(),
+                          "HOME=" + FRuntime.Path(),
                           "GSETTINGS_BACKEND=memory",
                           "MUTTER_DEBUG_DUMMY_MODE_SPECS=" + std::to_string(Screen.width()) + "x" +
                               std::to_string(Screen.height()),
-                          "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+                          "WAYLAND_DISPLAY",
+                          "WAYLAND_SOCKET"};
         FMutter = std::make_unique<TProcess>(std::vector<std::string>{"dbus-run-session", "--", "mutter", "--nested",
                                                                       "--wayland", "--no-x11",
                                                                       std::string("--wayland-display=") + Socket},
@@ -67,11 +70,12 @@ protected:
             std::this_thread::sleep_for(100ms);
         }
         // With no X window manager, the keys go where the pointer is: into mutter's window, away from the game.
-        ASSERT_TRUE(FX->Xdotool({"mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
+        ASSERT_TRUE(
+            FX->Xdotool({"mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
 
         TChildSetup Client;
-        Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(), std::string("WAYLAND_DISPLAY=") + Socket,
-                      "QT_QPA_PLATFORM=wayland", "DISPLAY"};
+        Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
+                      std::string("WAYLAND_DISPLAY=") + Socket, "QT_QPA_PLATFORM=wayland", "DISPLAY"};
         FGame = std::make_unique<TProcess>(std::vector<std::string>{ZYUMBRIK_BINARY}, FArtefacts + "game.log", Client);
         const QImage First = ShotWhen([this](const QImage& Taken) { return LocateField(Taken).has_value(); }, 20s);
         const std::optional<QPoint> Found = LocateField(First);
@@ -146,8 +150,7 @@ protected:
     // A question is some 360 x 100 pixels; a quarter of that over the field is a box there.
     bool BoxOverField(const QImage& Shot) const
     {
-        return FieldPixels(Shot, [](QRgb Pixel) { return qGray(Pixel) > 200 && qRed(Pixel) == qBlue(Pixel); }) >
-               9000;
+        return FieldPixels(Shot, [](QRgb Pixel) { return qGray(Pixel) > 200 && qRed(Pixel) == qBlue(Pixel); }) > 9000;
     }
 
     TPrivateDir FRuntime;
@@ -172,9 +175,9 @@ TEST_F(Mutter, QuestionOpensOverTheGameAndKeepsTheKeyboard)
         << "no stop question over the game";
 
     // The player clicks the game's title bar, which Qt draws some 60 pixels above the field.
-    ASSERT_TRUE(FX->Xdotool({"mousemove", std::to_string(FField.x() + 40), std::to_string(FField.y() - 60), "click",
-                             "1", "mousemove", std::to_string(Screen.width() - 4),
-                             std::to_string(Screen.height() - 4)}));
+    ASSERT_TRUE(
+        FX->Xdotool({"mousemove", std::to_string(FField.x() + 40), std::to_string(FField.y() - 60), "click", "1",
+                     "mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
     std::this_thread::sleep_for(700ms);
     EXPECT_TRUE(BoxOverField(Shot())) << "the question went behind the game";
     // Return goes to the question, whose default is Yes: the game stops.
@@ -193,4 +196,20 @@ TEST_F(Mutter, QuestionOpensOverTheGameAndKeepsTheKeyboard)
     const std::optional<int> Status = FGame->Wait(15s);
     ASSERT_TRUE(Status) << "the game did not end after Yes";
     EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+}
+
+TEST_F(Mutter, MaximiseButtonLeavesTheGameAsItWas)
+{
+    // Qt's title bar offers the button whatever the window's size; it sits 39 pixels left of the frame's right
+    // edge, which lies 12 pixels right of the field.
+    const QPoint Button(FField.x() + FieldWidth + 12 - 39, FField.y() - 60);
+    ASSERT_TRUE(FX->Xdotool({"mousemove", std::to_string(Button.x()), std::to_string(Button.y()), "click", "1",
+                             "mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
+    std::this_thread::sleep_for(1500ms);
+    const QImage After = Shot();
+    ASSERT_FALSE(FGame->Wait(0ms)) << "the game ended on a click on the maximise button";
+    EXPECT_EQ(LocateField(After), FField) << "the field moved, or the window grew";
+    ASSERT_TRUE(Key("F2"));
+    EXPECT_TRUE(WormShown(ShotWhen([this](const QImage& Taken) { return WormShown(Taken); }, 15s)))
+        << "F2 started no game after the click";
 }
