@@ -65,6 +65,8 @@ void TWaylandDesktop::Global(void* Self, wl_registry* Registry, unsigned Name, c
 
 void TWaylandDesktop::MarkModal(QWindow& Window)
 {
+    // What the compositor has said on our queue since (a global come or gone) is heard, not left to pile up.
+    wl_display_dispatch_queue_pending(FDisplay, FQueue);
     if (!FGtkShell)
         return;
     auto* Surface = static_cast<wl_surface*>(
