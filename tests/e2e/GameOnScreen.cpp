@@ -402,11 +402,11 @@ void GameOnScreen::ExpectNewGameOnScreen()
     }
 }
 
-std::optional<QPoint> GameOnScreen::LocateField(const QImage& Shot) const
+std::optional<QPoint> LocateBlackRectangle(const QImage& Shot, const QRect& Within, QSize Size)
 {
-    const int Width = FieldWidth * Scale(), Height = FieldHeight * Scale();
-    const auto IsBlack = [&](int X, int Y) { return ScreenPixel(Shot, QPoint(X, Y)) == Black; };
-    const QRect Inside = WindowGeometry.intersected(Shot.rect());
+    const auto IsBlack = [&](int X, int Y) { return Shot.rect().contains(X, Y) && (Shot.pixel(X, Y) & 0xFFFFFF) == 0; };
+    const QRect Inside = Within.intersected(Shot.rect());
+    const int Width = Size.width(), Height = Size.height();
     for (int Top = Inside.top() + 1; Top + Height <= Inside.bottom(); ++Top)
         for (int Left = Inside.left() + 1; Left + Width <= Inside.right(); ++Left) {
             if (!IsBlack(Left, Top) || IsBlack(Left - 1, Top) || IsBlack(Left, Top - 1))
@@ -419,4 +419,9 @@ std::optional<QPoint> GameOnScreen::LocateField(const QImage& Shot) const
                 return QPoint(Left, Top);
         }
     return std::nullopt;
+}
+
+std::optional<QPoint> GameOnScreen::LocateField(const QImage& Shot) const
+{
+    return LocateBlackRectangle(Shot, WindowGeometry, QSize(FieldWidth, FieldHeight) * Scale());
 }

@@ -37,6 +37,10 @@ struct TScreen {
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 
+// The top-left pixel of a black rectangle of Size, framed by what is not black, within a part of Shot: the
+// playfield on a screenshot, wherever the window system put the window.
+std::optional<QPoint> LocateBlackRectangle(const QImage& Shot, const QRect& Within, QSize Size);
+
 class GameOnScreen : public ::testing::TestWithParam<TScreen> {
 protected:
     void SetUp() override;

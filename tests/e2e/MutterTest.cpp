@@ -3,6 +3,7 @@
 // The game under GNOME's compositor: mutter, as a nested Wayland compositor in a window on Xvfb, with Qt
 // drawing the title bars. mutter tells no other program where its windows are, so this scenario finds them
 // by their look alone: the game by its black field, a question by the light box it puts over the field.
+#include "GameOnScreen.h"
 #include "Process.h"
 #include "XScreen.h"
 
@@ -111,23 +112,9 @@ protected:
     // mutter has put up its background: its window is no longer black.
     static bool Painted(const QImage& Shot) { return !Shot.isNull() && At(Shot, 10, Screen.height() - 10) != 0; }
 
-    // A black rectangle of the field's size framed by what is not black.
     static std::optional<QPoint> LocateField(const QImage& Shot)
     {
-        const auto IsBlack = [&](int X, int Y) { return At(Shot, X, Y) == 0; };
-        for (int Top = 1; Top + FieldHeight < Shot.height(); ++Top)
-            for (int Left = 1; Left + FieldWidth < Shot.width(); ++Left) {
-                if (!IsBlack(Left, Top) || IsBlack(Left - 1, Top) || IsBlack(Left, Top - 1) ||
-                    !IsBlack(Left + FieldWidth - 1, Top + FieldHeight - 1))
-                    continue;
-                bool Framed = !IsBlack(Left + FieldWidth, Top) && !IsBlack(Left, Top + FieldHeight);
-                for (int Y = Top; Framed && Y < Top + FieldHeight; ++Y)
-                    for (int X = Left; Framed && X < Left + FieldWidth; ++X)
-                        Framed = IsBlack(X, Y);
-                if (Framed)
-                    return QPoint(Left, Top);
-            }
-        return std::nullopt;
+        return LocateBlackRectangle(Shot, Shot.rect(), QSize(FieldWidth, FieldHeight));
     }
 
     // Counts the field's pixels that match: worm green, or the light grey of a box lying over the field.
