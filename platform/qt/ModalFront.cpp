@@ -19,16 +19,22 @@ constexpr const char* ToTell = "zyumbrikModalToTell";
 
 bool TModalFront::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (FWayland && Event->type() == QEvent::Expose)
-        if (auto* Native = qobject_cast<QWindow*>(Watched); Native && Native->property(ToTell).toBool())
+    switch (Event->type()) {
+    case QEvent::Show:
+        if (auto* Window = qobject_cast<QWidget*>(Watched);
+            FWayland && Window && Window->isWindow() && Window->isModal() && Window->windowHandle())
+            Window->windowHandle()->setProperty(ToTell, true);
+        break;
+    case QEvent::Expose:
+        if (auto* Native = qobject_cast<QWindow*>(Watched); FWayland && Native && Native->property(ToTell).toBool())
             TellCompositor(*Native);
-    auto* Window = qobject_cast<QWidget*>(Watched);
-    if (!Window || !Window->isWindow())
-        return false;
-    if (Event->type() == QEvent::Show && FWayland && Window->isModal() && Window->windowHandle())
-        Window->windowHandle()->setProperty(ToTell, true);
-    else if (Event->type() == QEvent::WindowActivate)
-        GiveKeyboardToModal(*Window);
+        break;
+    case QEvent::WindowActivate:
+        if (auto* Window = qobject_cast<QWidget*>(Watched); Window && Window->isWindow())
+            GiveKeyboardToModal(*Window);
+        break;
+    default: break;
+    }
     return false;
 }
 
