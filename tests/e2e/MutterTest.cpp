@@ -70,9 +70,7 @@ protected:
             ASSERT_LT(Clock::now(), Deadline) << "mutter did not come up within 30 s";
             std::this_thread::sleep_for(100ms);
         }
-        // With no X window manager, the keys go where the pointer is: into mutter's window, away from the game.
-        ASSERT_TRUE(
-            FX->Xdotool({"mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
+        ASSERT_TRUE(ParkPointer());
 
         TChildSetup Client;
         Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
@@ -108,6 +106,22 @@ protected:
         }
     }
     bool Key(const std::string& Keys) const { return FX->Xdotool({"key", Keys}); }
+    // With no X window manager the keys go where the pointer is: it waits in mutter's far corner, away from
+    // the game's windows.
+    bool ParkPointer() const
+    {
+        return FX->Xdotool({"mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)});
+    }
+    bool Click(QPoint At) const
+    {
+        return FX->Xdotool({"mousemove", std::to_string(At.x()), std::to_string(At.y()), "click", "1"}) &&
+               ParkPointer();
+    }
+    // Whether the screen comes to show what Look looks for within Timeout.
+    bool Shows(bool (Mutter::*Look)(const QImage&) const, std::chrono::milliseconds Timeout) const
+    {
+        return (this->*Look)(ShotWhen([&](const QImage& Taken) { return (this->*Look)(Taken); }, Timeout));
+    }
 
     // mutter has put up its background: its window is no longer black.
     static bool Painted(const QImage& Shot) { return !Shot.isNull() && At(Shot, 10, Screen.height() - 10) != 0; }
@@ -126,6 +140,9 @@ protected:
                 Count += Matches(At(Shot, FField.x() + X, FField.y() + Y));
         return Count;
     }
+
+public:
+    // What a screenshot shows, as the scenarios wait for it (Shows).
     bool WormShown(const QImage& Shot) const
     {
         return FieldPixels(Shot, [](QRgb Pixel) { return Pixel == 0x008000; }) > 0;
@@ -140,6 +157,7 @@ protected:
         return FieldPixels(Shot, [](QRgb Pixel) { return qGray(Pixel) > 200 && qRed(Pixel) == qBlue(Pixel); }) > 9000;
     }
 
+protected:
     TPrivateDir FRuntime;
     std::unique_ptr<TXScreen> FX;
     std::unique_ptr<TProcess> FMutter;
@@ -154,31 +172,24 @@ protected:
 TEST_F(Mutter, QuestionOpensOverTheGameAndKeepsTheKeyboard)
 {
     ASSERT_TRUE(Key("F2"));
-    ASSERT_TRUE(WormShown(ShotWhen([this](const QImage& Taken) { return WormShown(Taken); }, 15s)))
-        << "F2 started no game";
+    ASSERT_TRUE(Shows(&Mutter::WormShown, 15s)) << "F2 started no game";
     ASSERT_TRUE(Key("F4"));
     // As a dialog of the game, the question opens over it, not beside it where there is room.
-    ASSERT_TRUE(BoxOverField(ShotWhen([this](const QImage& Taken) { return BoxOverField(Taken); }, 15s)))
-        << "no stop question over the game";
+    ASSERT_TRUE(Shows(&Mutter::BoxOverField, 15s)) << "no stop question over the game";
 
     // The player clicks the game's title bar, which Qt draws some 60 pixels above the field.
-    ASSERT_TRUE(
-        FX->Xdotool({"mousemove", std::to_string(FField.x() + 40), std::to_string(FField.y() - 60), "click", "1",
-                     "mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
+    ASSERT_TRUE(Click(FField + QPoint(40, -60)));
     std::this_thread::sleep_for(700ms);
     EXPECT_TRUE(BoxOverField(Shot())) << "the question went behind the game";
     // Return goes to the question, whose default is Yes: the game stops.
     ASSERT_TRUE(Key("Return"));
-    EXPECT_TRUE(FieldBlack(ShotWhen([this](const QImage& Taken) { return FieldBlack(Taken); }, 10s)))
-        << "the question did not take Return after the click on the game";
+    EXPECT_TRUE(Shows(&Mutter::FieldBlack, 10s)) << "the question did not take Return after the click on the game";
     // And the keys go to the game again, without a click.
     ASSERT_TRUE(Key("F2"));
-    EXPECT_TRUE(WormShown(ShotWhen([this](const QImage& Taken) { return WormShown(Taken); }, 15s)))
-        << "F2 after the question started no game";
+    EXPECT_TRUE(Shows(&Mutter::WormShown, 15s)) << "F2 after the question started no game";
 
     ASSERT_TRUE(Key("ctrl+x"));
-    ASSERT_TRUE(BoxOverField(ShotWhen([this](const QImage& Taken) { return BoxOverField(Taken); }, 15s)))
-        << "no exit question over the game";
+    ASSERT_TRUE(Shows(&Mutter::BoxOverField, 15s)) << "no exit question over the game";
     ASSERT_TRUE(Key("Return"));
     const std::optional<int> Status = FGame->Wait(15s);
     ASSERT_TRUE(Status) << "the game did not end after Yes";
@@ -190,13 +201,11 @@ TEST_F(Mutter, MaximiseButtonLeavesTheGameAsItWas)
     // Qt's title bar offers the button whatever the window's size; it sits 39 pixels left of the frame's right
     // edge, which lies 12 pixels right of the field.
     const QPoint Button(FField.x() + FieldWidth + 12 - 39, FField.y() - 60);
-    ASSERT_TRUE(FX->Xdotool({"mousemove", std::to_string(Button.x()), std::to_string(Button.y()), "click", "1",
-                             "mousemove", std::to_string(Screen.width() - 4), std::to_string(Screen.height() - 4)}));
+    ASSERT_TRUE(Click(Button));
     std::this_thread::sleep_for(1500ms);
     const QImage After = Shot();
     ASSERT_FALSE(FGame->Wait(0ms)) << "the game ended on a click on the maximise button";
     EXPECT_EQ(LocateField(After), FField) << "the field moved, or the window grew";
     ASSERT_TRUE(Key("F2"));
-    EXPECT_TRUE(WormShown(ShotWhen([this](const QImage& Taken) { return WormShown(Taken); }, 15s)))
-        << "F2 started no game after the click";
+    EXPECT_TRUE(Shows(&Mutter::WormShown, 15s)) << "F2 started no game after the click";
 }
