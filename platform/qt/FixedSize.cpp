@@ -21,6 +21,9 @@ bool IsFixedWindow(const QWidget* Window)
 
 bool TFixedSize::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // Every event of the application passes here, the game loop's pumps included.
+    if (Event->type() != QEvent::Show && Event->type() != QEvent::WindowStateChange)
+        return false;
     auto* Window = qobject_cast<QWidget*>(Watched);
     // A message box fixes its size only as it is shown, so the hook goes on every window.
     if (Event->type() == QEvent::Show && Window && Window->isWindow() && QGuiApplication::platformName() == "wayland")
