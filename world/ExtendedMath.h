@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The worm's trigonometry in extended precision, alike on every platform: the C libraries' sinl, cosl and
-// asinl differ in their last bits between Linux and Windows, and the field would part after a few hundred
-// steps. Computed in quadruple precision (GCC's libquadmath, the same code everywhere) and rounded once.
+// The worm's trigonometry: the true sine, cosine and arcsine rounded once to extended precision, the one
+// definition every processor can reproduce (the C libraries' sinl, cosl and asinl differ in their last bits
+// between Linux and Windows, and the field would part after a few hundred steps). Where GCC has libquadmath
+// (x86) it is computed in quadruple precision and rounded; where the C library's long double is quadruple
+// precision (arm64, WebAssembly) its own functions are, rounded alike; elsewhere (armhf) GNU MPFR rounds it.
 #pragma once
 
-long double SinL(long double X);
-long double CosL(long double X);
-long double ArcSinL(long double X);
+#include "Extended.h"
+
+Extended SinL(Extended X);
+Extended CosL(Extended X);
+Extended ArcSinL(Extended X);

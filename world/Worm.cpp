@@ -11,19 +11,11 @@
 #include "WormFlexible.h"
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-constexpr long double HalfPi = Pi / 2;
-
-} // namespace
 
 TWorm::TWorm(uint16_t Length, uint16_t Capacity) : Length(Length)
 {
-    const long double R = Wdt / 2.0L + 9.5L;
-    TurnStep = ArcSinL(0.5L / R);
+    const Extended R = Extended(Wdt) / 2 + Extended(9.5);
+    TurnStep = ArcSinL(Extended(0.5) / R);
     X = Length + 25;
     Y = R + 29;
     TurnStride = R / (Wdt + 9);
@@ -34,12 +26,12 @@ TWorm::TWorm(uint16_t Length, uint16_t Capacity) : Length(Length)
 
 TWorm::~TWorm() = default;
 
-long double TWorm::OffsetX(long double Base, long double Distance, long double Angle)
+Extended TWorm::OffsetX(Extended Base, Extended Distance, Extended Angle)
 {
     return Base + Distance * CosL(Angle);
 }
 
-long double TWorm::OffsetY(long double Base, long double Distance, long double Angle)
+Extended TWorm::OffsetY(Extended Base, Extended Distance, Extended Angle)
 {
     return Base + Distance * SinL(Angle);
 }
@@ -60,11 +52,11 @@ void TWorm::SetScore(uint32_t Value)
 
 TStepResult TWorm::Step()
 {
-    long double D = TurnStride;
+    Extended D = TurnStride;
     switch (Turn) {
     case tnRight: Heading += TurnStep; break;
     case tnLeft: Heading -= TurnStep; break;
-    default: D = 1.0L; break;
+    default: D = 1; break;
     }
     X = OffsetX(X, D, Heading);
     Y = OffsetY(Y, D, Heading);
@@ -104,17 +96,17 @@ TStepResult TWorm::Step()
     return srMoved;
 }
 
-std::pair<long double, long double> TWorm::StrandPoint(size_t I) const
+std::pair<Extended, Extended> TWorm::StrandPoint(size_t I) const
 {
     const size_t Count = Strands.size();
     // Square to the heading, strand I at the signed distance L from the centre, negative to the left.
-    const long double L = I - (Count - 1) / 2.0L;
-    long double Px = OffsetX(X, L, Heading + HalfPi);
-    long double Py = OffsetY(Y, L, Heading + HalfPi);
+    const Extended L = Extended(I) - Extended(Count - 1) / 2;
+    Extended Px = OffsetX(X, L, Heading + HalfPi);
+    Extended Py = OffsetY(Y, L, Heading + HalfPi);
     if (I == 0 || I == Count - 1) {
         // Edge strands lay their point one unit further back, cutting the worm's front corners off.
-        Px = OffsetX(Px, 1.0L, Heading + Pi);
-        Py = OffsetY(Py, 1.0L, Heading + Pi);
+        Px = OffsetX(Px, 1, Heading + Pi);
+        Py = OffsetY(Py, 1, Heading + Pi);
     }
     return {Px, Py};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Codes.h"
+#include "Extended.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,14 +23,14 @@ public:
     uint32_t Score = 0;
     // Strand 0 runs along the left flank, the last one along the right, seen in the direction of travel.
     std::vector<std::unique_ptr<TWormFlexible>> Strands;
-    long double X;
-    long double Y;
+    Extended X;
+    Extended Y;
     // Grows clockwise on screen and is never reduced to one turn.
-    long double Heading = 0;
+    Extended Heading = 0;
     // Half the angle of one turning step.
-    long double TurnStep;
+    Extended TurnStep;
     // How far the head centre moves in one turning step.
-    long double TurnStride;
+    Extended TurnStride;
     // Set by the arrow keys only; Step reads it.
     TTurn Turn = tnNone;
     uint16_t Length;
@@ -42,8 +43,8 @@ public:
     bool HitsItself() const;
 
     // Where strand I lays its new point for the current centre and heading, unrounded.
-    std::pair<long double, long double> StrandPoint(size_t I) const;
+    std::pair<Extended, Extended> StrandPoint(size_t I) const;
 
-    static long double OffsetX(long double Base, long double Distance, long double Angle);
-    static long double OffsetY(long double Base, long double Distance, long double Angle);
+    static Extended OffsetX(Extended Base, Extended Distance, Extended Angle);
+    static Extended OffsetY(Extended Base, Extended Distance, Extended Angle);
 };

@@ -13,8 +13,6 @@
 #include "platform/Canvas.h"
 #include "platform/MessagePump.h"
 
-#include <cmath>
-
 TWormFlexible::TWormFlexible(uint8_t Index, uint16_t Length, uint16_t Capacity)
     : TCustomFlexible(Index, Length, Capacity)
 {
@@ -36,7 +34,7 @@ TRotFlexible& TWormFlexible::RotTrail() const
     return *Game->Apple->Rot[Index];
 }
 
-TAdvanceResult TWormFlexible::Advance(long double X, long double Y)
+TAdvanceResult TWormFlexible::Advance(Extended X, Extended Y)
 {
     // The paint box's last column and row are not field: a head that reaches them has left it.
     if (X < 0 || Y < 0 || X >= FieldWidth || Y >= FieldHeight)
@@ -46,8 +44,8 @@ TAdvanceResult TWormFlexible::Advance(long double X, long double Y)
     if (Count() == Slots())
         MoveTailOn(RotTrail()); // never at the game's lengths; a ring full all the same forgets rather than overwrite
     Head = Next(Head);
-    const auto NewX = uint16_t(::truncl(X));
-    const auto NewY = uint16_t(::truncl(Y));
+    const auto NewX = uint16_t(Trunc(X));
+    const auto NewY = uint16_t(Trunc(Y));
     Xs[Head] = NewX;
     Ys[Head] = NewY;
     NoPoint = false;

@@ -5,6 +5,7 @@
 
 #include "Codes.h"
 #include "CustomFlexible.h"
+#include "Extended.h"
 
 class TRotFlexible;
 
@@ -23,7 +24,7 @@ public:
     uint16_t Swallowed = 0;
 
     // Takes a new head point at the unrounded position (X, Y), reads what is there and paints it green.
-    TAdvanceResult Advance(long double X, long double Y);
+    TAdvanceResult Advance(Extended X, Extended Y);
     // Gives up the tail point: black where it was plain, olive where the worm had swallowed it.
     void Retract();
 

@@ -24,11 +24,11 @@ protected:
 TEST_F(AdvanceTest, FieldTestOnTheUnroundedPosition)
 {
     struct Case {
-        long double X, Y;
+        Extended X, Y;
         bool Wall;
     };
-    const Case Cases[] = {{629.9L, 359.9L, false}, {630.0001L, 10, true}, {10, 360.5L, true}, {-0.25L, 10, true},
-                          {630.0L, 10, true},      {10, 360.0L, true},    {0, 0, false},      {10, -0.0001L, true}};
+    const Case Cases[] = {{629.9, 359.9, false}, {630.0001, 10, true}, {10, 360.5, true}, {-0.25, 10, true},
+                          {630.0, 10, true},     {10, 360.0, true},    {0, 0, false},     {10, -0.0001, true}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(testing::Message() << double(C.X) << ", " << double(C.Y));
         TWormFlexible Before = S();
@@ -46,9 +46,9 @@ TEST_F(AdvanceTest, FieldTestOnTheUnroundedPosition)
             EXPECT_EQ(PixelsOf(clGreen), Green);
         } else {
             EXPECT_EQ(R, arFree);
-            EXPECT_EQ(S().Xs[S().Head], uint16_t(C.X));
-            EXPECT_EQ(S().Ys[S().Head], uint16_t(C.Y));
-            EXPECT_EQ(Canvas.Pixels(int(C.X), int(C.Y)), clGreen);
+            EXPECT_EQ(S().Xs[S().Head], uint16_t(Trunc(C.X)));
+            EXPECT_EQ(S().Ys[S().Head], uint16_t(Trunc(C.Y)));
+            EXPECT_EQ(Canvas.Pixels(int(Trunc(C.X)), int(Trunc(C.Y))), clGreen);
         }
     }
 }
@@ -59,27 +59,27 @@ TEST_F(AdvanceTest, ThroughAnApple)
     Canvas.Pixels(68, 42) = RGB(160, 32, 0);
     Canvas.Pixels(69, 42) = clOlive;
     struct Call {
-        long double X;
+        Extended X;
         TAdvanceResult Result;
         uint8_t InApple;
         uint16_t Swallowed, StoredY;
         int PumpCalls;
     };
     const Call Calls[] = {
-        {66.5L, arFree, 0, 0, 42, 1},   {67.5L, arApple, 1, 1, 1042, 1}, {68.2L, arApple, 1, 1, 1042, 1},
-        {68.9L, arFree, 1, 1, 1042, 0}, // the same pixel again: nothing read, painted or pumped
-        {69.5L, arRot, 1, 1, 1042, 1},  {70.5L, arFree, 0, 1, 42, 1},
+        {66.5, arFree, 0, 0, 42, 1},   {67.5, arApple, 1, 1, 1042, 1}, {68.2, arApple, 1, 1, 1042, 1},
+        {68.9, arFree, 1, 1, 1042, 0}, // the same pixel again: nothing read, painted or pumped
+        {69.5, arRot, 1, 1, 1042, 1},  {70.5, arFree, 0, 1, 42, 1},
     };
     for (const Call& C : Calls) {
         SCOPED_TRACE(double(C.X));
         const int Before = Pump.Calls;
-        EXPECT_EQ(S().Advance(C.X, 42.3L), C.Result);
+        EXPECT_EQ(S().Advance(C.X, 42.3), C.Result);
         EXPECT_EQ(S().InApple, C.InApple);
         EXPECT_EQ(S().Swallowed, C.Swallowed);
         EXPECT_EQ(S().Ys[S().Head], C.StoredY);
         EXPECT_EQ(S().LastY, 42);
         EXPECT_EQ(Pump.Calls - Before, C.PumpCalls);
-        EXPECT_EQ(Canvas.Pixels(int(C.X), 42), clGreen);
+        EXPECT_EQ(Canvas.Pixels(int(Trunc(C.X)), 42), clGreen);
     }
     EXPECT_EQ(Apple().Bitten, 1);
 }
@@ -88,7 +88,7 @@ TEST_F(AdvanceTest, SamePixelKeepsTheMarkAndTouchesNothing)
 {
     S().InApple = 1;
     Canvas.Pixels(65, 42) = AppleRed; // would read as apple if it were read
-    EXPECT_EQ(S().Advance(65.7L, 42.2L), arFree);
+    EXPECT_EQ(S().Advance(65.7, 42.2), arFree);
     EXPECT_EQ(S().Xs[S().Head], 65);
     EXPECT_EQ(S().Ys[S().Head], 1042);
     EXPECT_EQ(Canvas.Pixels(65, 42), AppleRed);
@@ -111,7 +111,7 @@ TEST_F(AdvanceTest, NeighbourStrandIsFreeAndClosesARun)
     S().InApple = 1;
     S().Swallowed = 1;
     // Strand 4 lies on row 43.
-    EXPECT_EQ(S().Advance(60.5L, 43.5L), arFree);
+    EXPECT_EQ(S().Advance(60.5, 43.5), arFree);
     EXPECT_EQ(S().InApple, 0);
     EXPECT_EQ(S().Ys[S().Head], 43);
     EXPECT_EQ(S().Swallowed, 1);
@@ -121,18 +121,18 @@ TEST_F(AdvanceTest, SelfCrossingLeavesOutTheSixNewestPoints)
 {
     // After the advance the head is at index 41; indices 36 to 41 are left out.
     struct Case {
-        long double X;
+        Extended X;
         TAdvanceResult Result;
     };
-    for (const Case& C : {Case{60.5L, arSelf}, Case{30.5L, arSelf}, Case{61.5L, arFree}, Case{64.5L, arFree}}) {
+    for (const Case& C : {Case{60.5, arSelf}, Case{30.5, arSelf}, Case{61.5, arFree}, Case{64.5, arFree}}) {
         SCOPED_TRACE(double(C.X));
         TWormFlexible Saved = S();
-        EXPECT_EQ(S().Advance(C.X, 42.5L), C.Result);
+        EXPECT_EQ(S().Advance(C.X, 42.5), C.Result);
         S() = Saved;
     }
     // A swallowed point of the strand's own body is no crossing.
     S().Ys[10] += SwallowedMark;
-    EXPECT_EQ(S().Advance(35.5L, 42.5L), arFree);
+    EXPECT_EQ(S().Advance(35.5, 42.5), arFree);
 }
 
 TEST_F(AdvanceTest, SelfCrossingAfterTheHeadHasWrapped)
@@ -218,7 +218,7 @@ TEST_F(AdvanceTest, StrandWithoutPointsOwnsNoPixel)
     EXPECT_FALSE(Worm().HitsItself());
 
     // One point in, one point out: the retraction takes exactly the pixel the advance painted.
-    EXPECT_EQ(W.Advance(200.5L, 100.5L), arFree);
+    EXPECT_EQ(W.Advance(200.5, 100.5), arFree);
     EXPECT_EQ(W.Count(), 1u);
     EXPECT_EQ(Canvas.Pixels(200, 100), clGreen);
     W.Retract();
@@ -236,7 +236,7 @@ TEST_F(AdvanceTest, SwallowedPointOfAnEmptyStrandBecomesRot)
     while (W.Count() > 0)
         W.Retract();
     Canvas.Pixels(300, 100) = AppleRed;
-    EXPECT_EQ(W.Advance(300.5L, 100.5L), arApple);
+    EXPECT_EQ(W.Advance(300.5, 100.5), arApple);
     EXPECT_EQ(W.Swallowed, 1);
     EXPECT_EQ(Apple().Rot[0]->Count(), 1u); // it became the tail point at once
     W.Retract();

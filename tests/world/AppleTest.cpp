@@ -144,8 +144,8 @@ TEST_F(AppleTest, EatenTakesAppleAndRotOffEveryTime)
 TEST_F(AppleTest, BlackCornersAreNoBite)
 {
     // (20, 257) is the drawn picture's black top-left corner.
-    EXPECT_EQ(Strand(3).Advance(20.5L, 257.5L), arFree);
+    EXPECT_EQ(Strand(3).Advance(20.5, 257.5), arFree);
     EXPECT_EQ(Apple().Bitten, 0);
-    EXPECT_EQ(Strand(3).Advance(50.5L, 287.5L), arApple);
+    EXPECT_EQ(Strand(3).Advance(50.5, 287.5), arApple);
     EXPECT_EQ(Apple().Bitten, 1);
 }

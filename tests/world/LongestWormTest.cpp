@@ -52,8 +52,8 @@ protected:
 
         TWorm& W = Worm();
         W.Length = Longest;
-        W.X = HeadX + 0.5L;
-        W.Y = HeadRow + 0.5L;
+        W.X = HeadX + 0.5;
+        W.Y = HeadRow + 0.5;
         W.Heading = 0;
         W.Turn = tnNone;
         for (const auto& S : W.Strands)

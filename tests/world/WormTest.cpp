@@ -117,7 +117,7 @@ protected:
         Worm().X += 1;
         const auto [X, Y] = Worm().StrandPoint(I);
         std::tie(Worm().X, Worm().Y) = Saved;
-        Canvas.Pixels(int(X), int(Y)) = Color;
+        Canvas.Pixels(int(Trunc(X)), int(Trunc(Y))) = Color;
     }
     uint32_t StrandPoints() const
     {
