@@ -266,7 +266,8 @@ TSoftExtended::TSoftExtended(double Value)
     const uint64_t Fraction = Raw & ((uint64_t(1) << 52) - 1);
     if (E == 0x7FF) {
         // An infinity, or a NaN made quiet, its payload kept at the top.
-        *this = Fraction == 0 ? Infinity(Negative) : Make(Sign(Negative) | MaxBiased, IntegerBit | QuietBit | (Fraction << 11));
+        *this = Fraction == 0 ? Infinity(Negative)
+                              : Make(Sign(Negative) | MaxBiased, IntegerBit | QuietBit | (Fraction << 11));
     } else if (E == 0) {
         // A subnormal double, Fraction × 2^-1074, is a normal extended value.
         const int Lead = LeadingZeros(Fraction);
@@ -300,7 +301,8 @@ void TSoftExtended::ToBinary128(uint64_t& High, uint64_t& Low) const
     const uint64_t SignHigh = uint64_t(IsNegative(*this)) << 63;
     if (IsZero(*this) || Biased(*this) == MaxBiased) {
         // Zeros, infinities and NaNs keep their kind; a NaN keeps the top of its payload and becomes quiet.
-        const uint64_t Payload = Biased(*this) == MaxBiased ? (FBits.Significand | (IsNaN(*this) ? QuietBit : 0)) << 1 : 0;
+        const uint64_t Payload =
+            Biased(*this) == MaxBiased ? (FBits.Significand | (IsNaN(*this) ? QuietBit : 0)) << 1 : 0;
         High = SignHigh | (uint64_t(Biased(*this) == MaxBiased ? 0x7FFF : 0) << 48) | (Payload >> 16);
         Low = Payload << 48;
         return;
@@ -399,7 +401,8 @@ TSoftExtended operator/(TSoftExtended A, TSoftExtended B)
     const uint64_t Sticky = Remainder != 0 ? 1 : 0;
     const int32_t Exponent = X.Exponent - Y.Exponent;
     if (One)
-        return Round(Negative, Exponent - 63, {IntegerBit | (First >> 1), (First << 63) | (Second >> 1) | (Second & 1) | Sticky});
+        return Round(Negative, Exponent - 63,
+                     {IntegerBit | (First >> 1), (First << 63) | (Second >> 1) | (Second & 1) | Sticky});
     return Round(Negative, Exponent - 64, {First, Second | Sticky});
 }
 

@@ -25,9 +25,9 @@ public:
     // Exact: every integer of up to 64 bits fits the significand.
     template <std::integral T>
     constexpr TSoftExtended(T Value) // NOLINT(google-explicit-constructor): numbers mix as long double's do
-        : TSoftExtended(FromInteger(Value < 0, Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value)))
-    {
-    }
+        : TSoftExtended(
+              FromInteger(Value < 0, Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value)))
+    {}
     // Exact as well: a double's 53 bits and its exponent fit, as in long double arithmetic.
     TSoftExtended(double Value); // NOLINT(google-explicit-constructor)
 
@@ -44,7 +44,10 @@ public:
     // Rounded to nearest; for showing and for tests' tolerances, never for the game's arithmetic.
     explicit operator double() const;
 
-    constexpr TSoftExtended operator-() const { return TSoftExtended({uint16_t(FBits.SignExponent ^ 0x8000u), FBits.Significand}); }
+    constexpr TSoftExtended operator-() const
+    {
+        return TSoftExtended({uint16_t(FBits.SignExponent ^ 0x8000u), FBits.Significand});
+    }
     friend TSoftExtended operator+(TSoftExtended A, TSoftExtended B);
     friend TSoftExtended operator-(TSoftExtended A, TSoftExtended B);
     friend TSoftExtended operator*(TSoftExtended A, TSoftExtended B);

@@ -96,7 +96,8 @@ private:
 std::string Hex(const TExtendedBits& Bits)
 {
     char Text[32];
-    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent, static_cast<unsigned long long>(Bits.Significand));
+    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
+                  static_cast<unsigned long long>(Bits.Significand));
     return Text;
 }
 
@@ -237,77 +238,92 @@ void AnyBinary128(TOperands& O, uint64_t& High, uint64_t& Low)
 
 TEST(SoftExtendedTest, ArithmeticGivesTheX87sBits)
 {
-    Check(Binary("add", [](auto A, auto B) { return Result(A + B); }, [](auto A, auto B) { return Result(A + B); }, 0x40ffa6c1f0882be3));
-    Check(Binary("subtract", [](auto A, auto B) { return Result(A - B); }, [](auto A, auto B) { return Result(A - B); }, 0x434aaa416daa6f7f));
-    Check(Binary("multiply", [](auto A, auto B) { return Result(A * B); }, [](auto A, auto B) { return Result(A * B); }, 0x7a456302a27cf95e));
-    Check(Binary("divide", [](auto A, auto B) { return Result(A / B); }, [](auto A, auto B) { return Result(A / B); }, 0x5579197c5ab72ac1));
-    Check(Binary("compare", [](auto A, auto B) { return Compared(A, B); }, [](auto A, auto B) { return Compared(A, B); }, 0xcb340ddad34ff385));
+    Check(Binary(
+        "add", [](auto A, auto B) { return Result(A + B); }, [](auto A, auto B) { return Result(A + B); },
+        0x40ffa6c1f0882be3));
+    Check(Binary(
+        "subtract", [](auto A, auto B) { return Result(A - B); }, [](auto A, auto B) { return Result(A - B); },
+        0x434aaa416daa6f7f));
+    Check(Binary(
+        "multiply", [](auto A, auto B) { return Result(A * B); }, [](auto A, auto B) { return Result(A * B); },
+        0x7a456302a27cf95e));
+    Check(Binary(
+        "divide", [](auto A, auto B) { return Result(A / B); }, [](auto A, auto B) { return Result(A / B); },
+        0x5579197c5ab72ac1));
+    Check(Binary(
+        "compare", [](auto A, auto B) { return Compared(A, B); }, [](auto A, auto B) { return Compared(A, B); },
+        0xcb340ddad34ff385));
 }
 
 TEST(SoftExtendedTest, ConversionsGiveTheX87sBits)
 {
     Check({"from an integer", [](TOperands& O) { return Result(TSoftExtended(AnyInteger(O))); },
 #ifdef X87_AT_HAND
-         [](TOperands& O) { return Result(static_cast<long double>(AnyInteger(O))); },
+           [](TOperands& O) { return Result(static_cast<long double>(AnyInteger(O))); },
 #else
-         nullptr,
+           nullptr,
 #endif
-         0xbfc799057c6c4a1b});
+           0xbfc799057c6c4a1b});
     Check({"from a double", [](TOperands& O) { return Result(TSoftExtended(AnyDouble(O))); },
 #ifdef X87_AT_HAND
-         [](TOperands& O) { return Result(static_cast<long double>(AnyDouble(O))); },
+           [](TOperands& O) { return Result(static_cast<long double>(AnyDouble(O))); },
 #else
-         nullptr,
+           nullptr,
 #endif
-         0x1ec053dcfd85dae4});
+           0x1ec053dcfd85dae4});
     Check({"truncated", [](TOperands& O) { return uint64_t(AnyTruncatable(O).Trunc()); },
 #ifdef X87_AT_HAND
-         [](TOperands& O) { return uint64_t(static_cast<int64_t>(OnX87(AnyTruncatable(O)))); },
+           [](TOperands& O) { return uint64_t(static_cast<int64_t>(OnX87(AnyTruncatable(O)))); },
 #else
-         nullptr,
+           nullptr,
 #endif
-         0x0482c337abcf0d51});
-    Check({"from quadruple precision",
-         [](TOperands& O) {
-             uint64_t High, Low;
-             AnyBinary128(O, High, Low);
-             return Result(TSoftExtended::FromBinary128(High, Low));
-         },
+           0x0482c337abcf0d51});
+    Check({
+        "from quadruple precision",
+            [](TOperands& O) {
+                uint64_t High, Low;
+                AnyBinary128(O, High, Low);
+                return Result(TSoftExtended::FromBinary128(High, Low));
+            },
 #if defined(X87_AT_HAND) && defined(__SIZEOF_FLOAT128__)
-         [](TOperands& O) {
-             uint64_t Halves[2];
-             AnyBinary128(O, Halves[1], Halves[0]);
-             __float128 Q;
-             std::memcpy(&Q, Halves, sizeof Q);
-             return Result(static_cast<long double>(Q));
-         },
+            [](TOperands& O) {
+                uint64_t Halves[2];
+                AnyBinary128(O, Halves[1], Halves[0]);
+                __float128 Q;
+                std::memcpy(&Q, Halves, sizeof Q);
+                return Result(static_cast<long double>(Q));
+            },
 #else
-         nullptr,
+            nullptr,
 #endif
-         0x634b012b7ed38667});
-    Check({"to quadruple precision",
-         [](TOperands& O) {
-             uint64_t High, Low;
-             O.Any().ToBinary128(High, Low);
-             return High * 0x9E3779B97F4A7C15u ^ Low;
-         },
+            0x634b012b7ed38667
+    });
+    Check({
+        "to quadruple precision",
+            [](TOperands& O) {
+                uint64_t High, Low;
+                O.Any().ToBinary128(High, Low);
+                return High * 0x9E3779B97F4A7C15u ^ Low;
+            },
 #if defined(X87_AT_HAND) && defined(__SIZEOF_FLOAT128__)
-         [](TOperands& O) {
-             const auto Q = static_cast<__float128>(OnX87(O.Any()));
-             uint64_t Halves[2];
-             std::memcpy(Halves, &Q, sizeof Q);
-             return Halves[1] * 0x9E3779B97F4A7C15u ^ Halves[0];
-         },
+            [](TOperands& O) {
+                const auto Q = static_cast<__float128>(OnX87(O.Any()));
+                uint64_t Halves[2];
+                std::memcpy(Halves, &Q, sizeof Q);
+                return Halves[1] * 0x9E3779B97F4A7C15u ^ Halves[0];
+            },
 #else
-         nullptr,
+            nullptr,
 #endif
-         0x4036890a0506d55a});
+            0x4036890a0506d55a
+    });
 }
 
 TEST(SoftExtendedTest, TruncationOutOfRangeIsTheIntegerIndefinite)
 {
-    for (const TExtendedBits Bits : {TExtendedBits{16383 + 63, uint64_t(1) << 63}, TExtendedBits{0x7FFF, uint64_t(1) << 63},
-                                     TExtendedBits{0xFFFF, 0xC000000000000000u}, TExtendedBits{0x8000 | (16383 + 70), ~uint64_t(0)}})
+    for (const TExtendedBits Bits :
+         {TExtendedBits{16383 + 63, uint64_t(1) << 63}, TExtendedBits{0x7FFF, uint64_t(1) << 63},
+          TExtendedBits{0xFFFF, 0xC000000000000000u}, TExtendedBits{0x8000 | (16383 + 70), ~uint64_t(0)}})
         EXPECT_EQ(TSoftExtended::FromBits(Bits).Trunc(), INT64_MIN) << Hex(Bits);
     EXPECT_EQ(TSoftExtended::FromBits({0x8000 | (16383 + 63), uint64_t(1) << 63}).Trunc(), INT64_MIN);
     EXPECT_EQ(TSoftExtended::FromBits({16383 + 62, ~uint64_t(0)}).Trunc(), INT64_MAX);

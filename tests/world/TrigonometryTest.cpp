@@ -19,7 +19,8 @@ namespace {
 std::string Hex(const TExtendedBits& Bits)
 {
     char Text[32];
-    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent, static_cast<unsigned long long>(Bits.Significand));
+    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
+                  static_cast<unsigned long long>(Bits.Significand));
     return Text;
 }
 
@@ -38,8 +39,10 @@ TEST(TrigonometryTest, RoundedAsMpfrRoundsWhereverTheWormGoes)
     int Failures = 0;
     for (int I = 0; I < 100000; ++I) {
         const auto Sign = uint16_t(Next() & 0x8000);
-        const Extended Heading = ExtendedFromBits({uint16_t(Sign | (16383 - 8 + Next() % 20)), Next() | (uint64_t(1) << 63)});
-        const Extended Ratio = ExtendedFromBits({uint16_t(Sign | (16383 - 1 - Next() % 12)), Next() | (uint64_t(1) << 63)});
+        const Extended Heading =
+            ExtendedFromBits({uint16_t(Sign | (16383 - 8 + Next() % 20)), Next() | (uint64_t(1) << 63)});
+        const Extended Ratio =
+            ExtendedFromBits({uint16_t(Sign | (16383 - 1 - Next() % 12)), Next() | (uint64_t(1) << 63)});
         const struct {
             const char* Name;
             Extended Argument, Ours, Mpfr;

@@ -3,46 +3,85 @@
 // The worm: its start geometry, the worked first steps, and what a step reports.
 #include "WorldFixture.h"
 
+#include <cstdio>
+#include <string>
+
 using WormTest = WorldTest;
+
+namespace {
+
+// An extended value's 80 bits as text, so that a failure shows where two values part.
+std::string Hex(TExtendedBits Bits)
+{
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
+                  static_cast<unsigned long long>(Bits.Significand));
+    return Text;
+}
+
+std::string Hex(Extended X)
+{
+    return Hex(ExtendedBits(X));
+}
+
+} // namespace
 
 TEST_F(WormTest, StartGeometryOfTheDefaultWorm)
 {
     StartGame();
-    EXPECT_NEAR(double(Worm().TurnStep), 0.038471027407, 1e-12);
-    EXPECT_EQ(Worm().TurnStride, 0.8125L);
-    EXPECT_EQ(Worm().X, 65.0L);
-    EXPECT_EQ(Worm().Y, 42.0L);
-    EXPECT_EQ(Worm().Heading, 0.0L);
+    // arcsin(1/26) = 0.038471027407
+    EXPECT_EQ(Hex(Worm().TurnStep), Hex({0x3ffa, 0x9d93cbc8ed8bf8b0}));
+    EXPECT_EQ(Worm().TurnStride, Extended(0.8125));
+    EXPECT_EQ(Worm().X, 65);
+    EXPECT_EQ(Worm().Y, 42);
+    EXPECT_EQ(Hex(Worm().Heading), Hex({0, 0}));
     EXPECT_EQ(Worm().Turn, tnNone);
     EXPECT_EQ(Worm().Length, 40);
     EXPECT_EQ(Worm().Score, 0u);
     EXPECT_EQ(PixelsOf(clGreen).size(), 2 * 39 + 5 * 41u);
 }
 
+// The first step of the default worm, straight, to the right and to the left, to the last bit of every value:
+// the centre, the heading and each strand's new point, and the pixel the strand truncates it to.
 TEST_F(WormTest, FirstStepOfTheWorkedExample)
 {
     struct Point {
-        long double X, Y;
+        TExtendedBits X, Y;
         int PX, PY;
     };
     struct Case {
         TTurn Turn;
-        long double X, Y, Heading;
+        TExtendedBits X, Y, Heading;
         Point Points[7];
     };
     // clang-format off
     const Case Cases[] = {
-        {tnNone, 66.0L, 42.0L, 0,
-         {{65.0L, 39.0L, 65, 39}, {66.0L, 40.0L, 66, 40}, {66.0L, 41.0L, 66, 41}, {66.0L, 42.0L, 66, 42},
-          {66.0L, 43.0L, 66, 43}, {66.0L, 44.0L, 66, 44}, {65.0L, 45.0L, 65, 45}}},
-        {tnRight, 65.8118988L, 42.03125L, 0.0769420548L,
-         {{65.0455L, 38.9633L, 65, 38}, {65.9656L, 40.0372L, 65, 40}, {65.8888L, 41.0342L, 65, 41},
-          {65.8119L, 42.0312L, 65, 42}, {65.7350L, 43.0283L, 65, 43}, {65.6582L, 44.0253L, 65, 44},
-          {64.5843L, 44.9455L, 64, 44}}},
-        {tnLeft, 65.8118988L, 41.96875L, -0.0769420548L,
-         {{64.5843L, 39.0545L, 64, 39}, {65.6582L, 39.9747L, 65, 39}, {65.7350L, 40.9717L, 65, 40},
-          {65.8119L, 41.9688L, 65, 41}, {65.8888L, 42.9658L, 65, 42}, {65.9656L, 43.9628L, 65, 43},
-          {65.0455L, 45.0367L, 65, 45}}},
+        {tnNone, {0x4005, 0x8400000000000000}, {0x4004, 0xa800000000000000}, {0, 0}, { // 66, 42, 0
+            {{0x4005, 0x8200000000000000}, {0x4004, 0x9c00000000000000}, 65, 39},   // 65, 39
+            {{0x4005, 0x8400000000000000}, {0x4004, 0xa000000000000000}, 66, 40},   // 66, 40
+            {{0x4005, 0x8400000000000000}, {0x4004, 0xa400000000000000}, 66, 41},   // 66, 41
+            {{0x4005, 0x8400000000000000}, {0x4004, 0xa800000000000000}, 66, 42},   // 66, 42
+            {{0x4005, 0x8400000000000000}, {0x4004, 0xac00000000000000}, 66, 43},   // 66, 43
+            {{0x4005, 0x8400000000000000}, {0x4004, 0xb000000000000000}, 66, 44},   // 66, 44
+            {{0x4005, 0x8200000000000000}, {0x4004, 0xb400000000000000}, 65, 45}}}, // 65, 45
+        // 65.8118988, 42.03125, 0.0769420548
+        {tnRight, {0x4005, 0x839fb1339d2c7dfd}, {0x4004, 0xa820000000000000}, {0x3ffb, 0x9d93cbc8ed8bf8b0}, {
+            {{0x4005, 0x821745fe1b9d1af5}, {0x4004, 0x9bda60b81ed4bc37}, 65, 38},   // 65.0455, 38.9633
+            {{0x4005, 0x83ee67344c5ac959}, {0x4004, 0xa0260f25deacafb7}, 65, 40},   // 65.9656, 40.0372
+            {{0x4005, 0x83c70c33f4c3a3ab}, {0x4004, 0xa4230792ef5657dc}, 65, 41},   // 65.8888, 41.0342
+            {{0x4005, 0x839fb1339d2c7dfd}, {0x4004, 0xa820000000000000}, 65, 42},   // 65.8119, 42.0312
+            {{0x4005, 0x837856334595584f}, {0x4004, 0xac1cf86d10a9a824}, 65, 43},   // 65.7350, 43.0283
+            {{0x4005, 0x8350fb32edfe32a1}, {0x4004, 0xb019f0da21535049}, 65, 44},   // 65.6582, 44.0253
+            {{0x4005, 0x812b23fc0e1238e1}, {0x4004, 0xb3c8334682cead11}, 64, 44}}}, // 64.5843, 44.9455
+        // 65.8118988, 41.96875, -0.0769420548
+        {tnLeft, {0x4005, 0x839fb1339d2c7dfd}, {0x4004, 0xa7e0000000000000}, {0xbffb, 0x9d93cbc8ed8bf8b0}, {
+            {{0x4005, 0x812b23fc0e1238e1}, {0x4004, 0x9c37ccb97d3152ef}, 64, 39},   // 64.5843, 39.0545
+            {{0x4005, 0x8350fb32edfe32a1}, {0x4004, 0x9fe60f25deacafb7}, 65, 39},   // 65.6582, 39.9747
+            {{0x4005, 0x837856334595584f}, {0x4004, 0xa3e30792ef5657dc}, 65, 40},   // 65.7350, 40.9717
+            {{0x4005, 0x839fb1339d2c7dfd}, {0x4004, 0xa7e0000000000000}, 65, 41},   // 65.8119, 41.9688
+            {{0x4005, 0x83c70c33f4c3a3ab}, {0x4004, 0xabdcf86d10a9a824}, 65, 42},   // 65.8888, 42.9658
+            {{0x4005, 0x83ee67344c5ac959}, {0x4004, 0xafd9f0da21535049}, 65, 43},   // 65.9656, 43.9628
+            {{0x4005, 0x821745fe1b9d1af5}, {0x4004, 0xb4259f47e12b43c9}, 65, 45}}}, // 65.0455, 45.0367
     };
     // clang-format on
     for (const Case& C : Cases) {
@@ -51,15 +90,14 @@ TEST_F(WormTest, FirstStepOfTheWorkedExample)
         StartGame();
         Worm().Turn = C.Turn;
         EXPECT_EQ(Worm().Step(), srMoved);
-        EXPECT_NEAR(double(Worm().X), double(C.X), 5e-8);
-        EXPECT_NEAR(double(Worm().Y), double(C.Y), 5e-8);
-        EXPECT_NEAR(double(Worm().Heading), double(C.Heading), 5e-11);
+        EXPECT_EQ(Hex(Worm().X), Hex(C.X));
+        EXPECT_EQ(Hex(Worm().Y), Hex(C.Y));
+        EXPECT_EQ(Hex(Worm().Heading), Hex(C.Heading));
         for (size_t I = 0; I < 7; ++I) {
             SCOPED_TRACE(I);
             const auto [X, Y] = Worm().StrandPoint(I);
-            // The table shows four decimals.
-            EXPECT_NEAR(double(X), double(C.Points[I].X), 0.00005 + 1e-12);
-            EXPECT_NEAR(double(Y), double(C.Points[I].Y), 0.00005 + 1e-12);
+            EXPECT_EQ(Hex(X), Hex(C.Points[I].X));
+            EXPECT_EQ(Hex(Y), Hex(C.Points[I].Y));
             const TWormFlexible& S = Strand(I);
             EXPECT_EQ(S.Xs[S.Head], C.Points[I].PX);
             EXPECT_EQ(S.Ys[S.Head], C.Points[I].PY);
@@ -72,8 +110,8 @@ TEST_F(WormTest, ThinAndEvenWorms)
 {
     Wdt = 1;
     StartGame();
-    EXPECT_EQ(Worm().TurnStride, 1.0L);
-    EXPECT_EQ(Worm().Y, 39.0L);
+    EXPECT_EQ(Worm().TurnStride, 1);
+    EXPECT_EQ(Worm().Y, 39);
     Worm().Step();
     // The only strand lays its point one unit behind the centre.
     EXPECT_NEAR(double(Worm().StrandPoint(0).first), double(Worm().X - 1), 1e-15);
@@ -82,7 +120,7 @@ TEST_F(WormTest, ThinAndEvenWorms)
 
     Wdt = 2;
     StartGame();
-    EXPECT_EQ(Worm().Y, 39.5L);
+    EXPECT_EQ(Worm().Y, Extended(39.5));
     for (const size_t I : {0u, 1u}) {
         EXPECT_NEAR(double(Worm().StrandPoint(I).first), 64.0, 1e-15);
         EXPECT_NEAR(double(Worm().StrandPoint(I).second), 39.0 + double(I), 1e-15);
@@ -100,7 +138,7 @@ TEST_F(WormTest, HeadingAccumulatesBeyondAFullTurn)
         Worm().Step();
     EXPECT_NEAR(double(Worm().Heading), 6.3093, 1e-4);
     Worm().Step();
-    EXPECT_GT(Worm().Heading, 6.38L);
+    EXPECT_GT(Worm().Heading, Extended(6.38));
 }
 
 class StepResultTest : public WorldTest {
@@ -166,7 +204,7 @@ TEST_F(StepResultTest, ScoreNeverDropsBelowZero)
 
 TEST_F(StepResultTest, CrashEndsTheStepAtOnce)
 {
-    Worm().Y = 357.5L; // strand 6 lands on row 360.5, below the field
+    Worm().Y = Extended(357.5); // strand 6 lands on row 360.5, below the field
     Put(4, AppleRed);
     const uint32_t Head5 = Strand(5).Head, Head6 = Strand(6).Head;
     EXPECT_EQ(Worm().Step(), srCrashed);

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a long game with no window on a fixed steering pattern and prints a digest of the fields and scores,
-// so that the Linux and the Windows build can be shown to play alike, down to the last pixel.
+// so that two builds (Linux and Windows, x86 and other processors, long double and the software extended
+// type) can be shown to play alike, down to the last pixel.
 // Usage: play_digest [STEPS] [--trace]
 //   STEPS: worm steps in all (1000000 unless given); the worm starts again whenever it dies.
-//   --trace: one line per step besides: the step, the head centre and heading as the bits of their
-//            long doubles, the score, and a digest of the pixels the strands have just laid, to find the
+//   --trace: one line per step besides: the step, the head centre and heading as their 80 bits, the score, and a digest of the pixels the strands have just laid, to find the
 //            first step where two builds part.
 #include "HeadlessField.h"
 
@@ -21,8 +21,8 @@
 #include "platform/MessagePump.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,53 +71,74 @@ uint64_t FieldDigest(const TCanvas& Canvas)
     return Digest.Value();
 }
 
-// The 80 significant bits of an x87 long double, as 20 hex digits: exponent and sign, then the mantissa.
-std::string Bits(long double Value)
+// An extended value's 80 bits as 20 hex digits: exponent and sign, then the significand.
+std::string Bits(Extended Value)
 {
-    unsigned char Bytes[sizeof(long double)] = {};
-    std::memcpy(Bytes, &Value, sizeof Value);
+    const TExtendedBits B = ExtendedBits(Value);
     char Text[21];
-    for (int I = 0; I < 10; ++I)
-        std::snprintf(Text + 2 * I, 3, "%02x", Bytes[9 - I]);
+    std::snprintf(Text, sizeof Text, "%04x%016" PRIx64, B.SignExponent, B.Significand);
     return Text;
 }
 
-// The player's hands: runs of one arrow or none, each a few to a few dozen steps long, from a generator of
-// the program's own (xorshift32), so that the game's own random numbers are left to the apple. Near an edge
-// and heading for it, the player holds Right until the worm has turned away; the heading's quarter is found
-// with fmodl, which is exact everywhere, so that the hands add no rounding of their own.
+// The player's hands: runs of one arrow, of none, or of steering for the apple, each a few to a few dozen steps
+// long, from a generator of the program's own (xorshift32), so that the game's own random numbers are left to
+// the apple. Near an edge and heading for it, the player holds Right until the worm has turned away. The hands
+// read integers only, the pixels the middle strand laid and the apple's centre, never the worm's geometry,
+// so that they add no rounding of their own and play alike wherever the rules do.
 class TSteering {
 public:
+    // A new worm: nothing of the old one's trail counts.
+    void NewGame() { FSeen = 0; }
+
     TTurn Next(const TWorm& Worm)
     {
-        if (HeadingForEdge(Worm)) {
+        const TWormFlexible& Middle = *Worm.Strands[Worm.Strands.size() / 2];
+        FTrail[FSeen++ % FTrail.size()] = {Middle.LastX, Middle.LastY};
+        if (FSeen > FTrail.size() && HeadingForEdge()) {
             FLeft = 0;
             return tnRight;
         }
         if (FLeft == 0) {
             const uint32_t Draw = Shift();
-            FTurn = TTurn(Draw % 3);
+            FPlan = Draw % 4;
             FLeft = 3 + (Draw >> 8) % 40;
         }
         --FLeft;
-        return FTurn;
+        if (FPlan == SeekApple)
+            return FSeen > FTrail.size() ? TowardApple() : tnNone;
+        return TTurn(FPlan);
     }
 
 private:
-    static bool HeadingForEdge(const TWorm& Worm)
+    static constexpr uint32_t SeekApple = 3;
+    struct TPixel {
+        int X, Y;
+    };
+
+    // Where the head is now, and how far it has come since the oldest pixel remembered.
+    TPixel Now() const { return FTrail[(FSeen - 1) % FTrail.size()]; }
+    TPixel Travel() const
     {
-        constexpr long double Pi = 3.141592653589793238462643383279502884L;
-        constexpr long double Margin = 50;
-        long double H = std::fmod(Worm.Heading, 2 * Pi);
-        if (H < 0)
-            H += 2 * Pi;
-        // Clockwise on screen from east: east, south (y grows), west, north.
-        const bool East = H < Pi / 2 || H > 3 * Pi / 2;
-        const bool South = H > 0 && H < Pi;
-        const bool West = H > Pi / 2 && H < 3 * Pi / 2;
-        const bool North = H > Pi;
-        return (East && Worm.X > FieldWidth - Margin) || (West && Worm.X < Margin) ||
-               (South && Worm.Y > FieldHeight - Margin) || (North && Worm.Y < Margin);
+        const TPixel Then = FTrail[FSeen % FTrail.size()];
+        return {Now().X - Then.X, Now().Y - Then.Y};
+    }
+
+    bool HeadingForEdge() const
+    {
+        constexpr int Margin = 50;
+        const TPixel At = Now(), Way = Travel();
+        return (Way.X > 0 && At.X > FieldWidth - Margin) || (Way.X < 0 && At.X < Margin) ||
+               (Way.Y > 0 && At.Y > FieldHeight - Margin) || (Way.Y < 0 && At.Y < Margin);
+    }
+
+    // Turns towards the apple's centre: Right (clockwise on screen, y grows downwards) when it lies clockwise
+    // of the way the head travels.
+    TTurn TowardApple() const
+    {
+        const TPixel At = Now(), Way = Travel();
+        const int ToX = Game->Apple->CX - At.X, ToY = Game->Apple->CY - At.Y;
+        const int Cross = Way.X * ToY - Way.Y * ToX;
+        return Cross > 0 ? tnRight : Cross < 0 ? tnLeft : tnNone;
     }
 
     uint32_t Shift()
@@ -128,8 +149,11 @@ private:
         return FState;
     }
     uint32_t FState = 2463534242u;
-    TTurn FTurn = tnNone;
+    uint32_t FPlan = tnNone;
     uint32_t FLeft = 0;
+    // The middle strand's newest pixel at the last eight steps, oldest first from FSeen on.
+    std::array<TPixel, 8> FTrail{};
+    size_t FSeen = 0;
 };
 
 } // namespace
@@ -160,6 +184,7 @@ int main(int Argc, char** Argv)
         Wdt = uint16_t(1 + Games % 15);
         PaintField();
         Game->Start();
+        Steering.NewGame();
     };
     const auto EndGame = [&] {
         const uint32_t Score = Game->Worm->Score;
