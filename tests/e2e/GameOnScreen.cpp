@@ -3,6 +3,8 @@
 // The game in a display server of its own, driven by typed keys and watched through screenshots.
 #include "GameOnScreen.h"
 
+#include <sys/wait.h>
+
 #include <QString>
 
 #include <cstdlib>
@@ -39,7 +41,7 @@ QRect Scaled(const QRect& R, int Scale)
 
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
-    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston", "Wine"};
+    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston", "Wine", "Arm64"};
     std::string Server = Names[int(Info.param.Server)];
     if (Info.param.Scale == 1)
         return Server;
@@ -48,10 +50,14 @@ std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 
 void PrintTo(const TScreen& Screen, std::ostream* Out)
 {
-    const char* const Names[] = {"Xvfb", "sway", "Xvfb with openbox", "weston on Xvfb",
-                                 "zyumbrik.exe under Wine on Xvfb with openbox"};
+    const char* const Names[] = {"Xvfb",
+                                 "sway",
+                                 "Xvfb with openbox",
+                                 "weston on Xvfb",
+                                 "zyumbrik.exe under Wine on Xvfb with openbox",
+                                 "the arm64 build under qemu on Xvfb"};
     *Out << Names[int(Screen.Server)];
-    if (Screen.Server != TServerKind::Wine)
+    if (Screen.Server != TServerKind::Wine && Screen.Server != TServerKind::Arm64)
         *Out << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
 }
 
@@ -67,15 +73,24 @@ void GameOnScreen::SetUp()
         if (Entry.path().filename().string().starts_with(FName + "-"))
             std::filesystem::remove(Entry.path());
 
-    // The Windows build is there only where the build was told where to find it.
-    std::string Binary = ZYUMBRIK_BINARY;
-    if (GetParam().Server == TServerKind::Wine) {
-        Binary = ZYUMBRIK_WINDOWS_EXE;
+    // The Windows and arm64 builds are there only where the build was told where to find them.
+    std::vector<std::string> Command = {ZYUMBRIK_BINARY};
+    const auto Other = [&](const char* What, const std::string& Binary, const char* Variable) {
         if (Binary.empty())
-            GTEST_SKIP() << "no Windows build: ZYUMBRIK_WINDOWS_EXE is empty";
+            GTEST_SKIP() << "no " << What << " build: " << Variable << " is empty";
         if (!std::filesystem::is_regular_file(Binary))
-            GTEST_SKIP() << "no Windows build at " << Binary << " (ZYUMBRIK_WINDOWS_EXE)";
+            GTEST_SKIP() << "no " << What << " build at " << Binary << " (" << Variable << ")";
+        Command = {Binary};
+    };
+    if (GetParam().Server == TServerKind::Wine)
+        Other("Windows", ZYUMBRIK_WINDOWS_EXE, "ZYUMBRIK_WINDOWS_EXE");
+    if (GetParam().Server == TServerKind::Arm64) {
+        Other("arm64", ZYUMBRIK_ARM64_GAME, "ZYUMBRIK_ARM64_GAME");
+        // The arm64 libraries, Qt's among them, live in this system's multiarch folders.
+        Command.insert(Command.begin(), {"qemu-aarch64", "-L", "/"});
     }
+    if (IsSkipped())
+        return;
 
     // Room for the window at its place and for the compositor's decorations, at either scale.
     const QSize Screen = Scale() == 1 ? QSize(1280, 800) : QSize(1600, 1000);
@@ -88,6 +103,7 @@ void GameOnScreen::SetUp()
     case TServerKind::X11_Openbox: FServer = StartXvfb(Screen, ArtefactPath("server.log"), true); break;
     case TServerKind::Weston: FServer = StartWeston(Screen, ArtefactPath("server.log")); break;
     case TServerKind::Wine: FServer = StartWine(Screen, ArtefactPath("server.log")); break;
+    case TServerKind::Arm64: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
     }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
     if (!KeyboardLayout.empty()) {
@@ -98,7 +114,7 @@ void GameOnScreen::SetUp()
     std::vector<std::string> Env;
     if (Scale() != 1 && !ScaledOutput)
         Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
-    FGame = FServer->Start({Binary}, Env, ArtefactPath("game.log"));
+    FGame = FServer->Start(Command, Env, ArtefactPath("game.log"));
     ASSERT_EQ(FServer->Failure(), "");
     MainWindow = WaitForWindow("З ю м б р и к", 30s);
     ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";
@@ -325,6 +341,18 @@ void GameOnScreen::ExpectPlaying(const std::string& What)
     EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stands still after " << What;
     EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What;
     EXPECT_TRUE(ScoreShown(Shot)) << What;
+}
+
+void GameOnScreen::ExpectExitOnYes()
+{
+    Key("ctrl+x");
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
+    ASSERT_FALSE(Question.empty()) << "no exit question";
+    Focus(Question);
+    Key("Return"); // Yes is the default button
+    const std::optional<int> Status = WaitForExit(15s);
+    ASSERT_TRUE(Status) << "the game did not end after Yes";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
 }
 
 void GameOnScreen::ExpectNewGameOnScreen()

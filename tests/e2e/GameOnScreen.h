@@ -22,8 +22,9 @@
 #include <string>
 #include <vector>
 
-// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb; the Windows build under Wine on Xvfb with openbox.
-enum class TServerKind { X11, Wayland, X11_Openbox, Weston, Wine };
+// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb; the Windows build under Wine on Xvfb with openbox; the
+// arm64 build under qemu-aarch64 on Xvfb.
+enum class TServerKind { X11, Wayland, X11_Openbox, Weston, Wine, Arm64 };
 
 // Where a test runs: the display server, and the scale the game draws at: told by QT_SCALE_FACTOR, or by
 // the compositor for an output of that scale.
@@ -33,7 +34,7 @@ struct TScreen {
     bool ScaledOutput = false;
 };
 
-// "X11", "Wayland", "X11_Openbox", "Weston", "Wine", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
+// "X11", "Wayland", "X11_Openbox", "Weston", "Wine", "Arm64", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 
@@ -96,6 +97,8 @@ protected:
     void ExpectPlaying(const std::string& What);
     // After New: the score, the worm of seven rows straight to the right, and the first apple pixel for pixel.
     void ExpectNewGameOnScreen();
+    // Exit during a game: Ctrl+X, then Return for the question's default, Yes; the game must end at once.
+    void ExpectExitOnYes();
 
     // The labels above the field, in client coordinates.
     static constexpr QRect PauseArea{8, 0, 183, 16};

@@ -66,15 +66,7 @@ TEST_P(GameOnScreen, WindowOpensAtItsPlace)
 TEST_P(GameOnScreen, NewGameShowsScoreWormAndFirstApple)
 {
     ExpectNewGameOnScreen();
-
-    Key("ctrl+x");
-    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no exit question";
-    Focus(Question);
-    Key("Return"); // Yes is the default button
-    const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end after Yes";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ExpectExitOnYes();
 }
 
 TEST_P(GameOnScreen, ExitAnsweredNoPlaysOnAndYesLeaves)
