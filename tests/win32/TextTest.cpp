@@ -5,7 +5,7 @@
 #include "platform/win32/Text.h"
 #include "platform/win32/HelpText.h"
 #include "platform/win32/Image.h"
-#include "platform/win32/ShortCutText.h"
+#include "platform/ShortCutText.h"
 #include "platform/win32/SpinEdit.h"
 
 #include "platform/VirtualKeys.h"
@@ -43,6 +43,8 @@ TEST(PlainTextOfHelpTest, ParagraphsBreaksAndBold)
         {"<p>One.</p><p>Two.</p>", "One.\n\nTwo."},
         {"<p>A<br>B</p>", "A\nB"},
         {"<p><b>Яблоко.</b> Растёт.</p>", "Яблоко. Растёт."},
+        // The no-break space that keeps a dash off the start of a line stays one.
+        {"<p>F2\u00A0— новая игра</p>", "F2\u00A0— новая игра"},
         {"no tags < b >", "no tags < b >"},
     };
     for (const auto& Case : Cases)
