@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -50,18 +52,22 @@ protected:
         FX = std::make_unique<TXScreen>(Screen, FArtefacts + "server.log");
         ASSERT_FALSE(FX->Display().empty()) << "Xvfb did not start";
 
-        // mutter wants a session bus; its settings are its defaults, kept in memory.
+        // mutter wants a session bus. The test starts it itself, as a child of its own that it ends: the bus
+        // dbus-run-session starts outlives dbus-run-session when that is ended, orphaned.
+        const std::string Bus = StartBus();
+        ASSERT_FALSE(Bus.empty()) << "the session bus did not start; see " << FArtefacts << "server.log";
+        // Its settings are its defaults, kept in memory.
         TChildSetup Compositor;
         Compositor.Env = {"DISPLAY=" + FX->Display(),
                           "XDG_RUNTIME_DIR=" + FRuntime.Path(),
                           "HOME=" + FRuntime.Path(),
+                          "DBUS_SESSION_BUS_ADDRESS=" + Bus,
                           "GSETTINGS_BACKEND=memory",
                           "MUTTER_DEBUG_DUMMY_MODE_SPECS=" + std::to_string(Screen.width()) + "x" +
                               std::to_string(Screen.height()),
                           "WAYLAND_DISPLAY",
                           "WAYLAND_SOCKET"};
-        FMutter = std::make_unique<TProcess>(std::vector<std::string>{"dbus-run-session", "--", "mutter", "--nested",
-                                                                      "--wayland", "--no-x11",
+        FMutter = std::make_unique<TProcess>(std::vector<std::string>{"mutter", "--nested", "--wayland", "--no-x11",
                                                                       std::string("--wayland-display=") + Socket},
                                              FArtefacts + "server.log", Compositor);
         const auto Deadline = Clock::now() + 30s;
@@ -88,10 +94,29 @@ protected:
             FX->Shot(FArtefacts + "last.png");
         FGame.reset();
         FMutter.reset();
+        FBus.reset();
         // Qt's warnings land there; in normal play the game has nothing to say.
         std::ifstream Log(FArtefacts + "game.log");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>()), "")
             << "the game printed this";
+    }
+
+    // Starts a session bus in the runtime directory and returns its address once it takes connections.
+    std::string StartBus()
+    {
+        int Pipe[2];
+        if (pipe2(Pipe, O_CLOEXEC) != 0)
+            return {};
+        TChildSetup Setup;
+        Setup.PassFd = Pipe[1];
+        FBus = std::make_unique<TProcess>(std::vector<std::string>{"dbus-daemon", "--session", "--nofork",
+                                                                   "--address=unix:dir=" + FRuntime.Path(),
+                                                                   "--print-address=3"},
+                                          FArtefacts + "server.log", Setup);
+        close(Pipe[1]);
+        std::string Address = FirstLine(Pipe[0], 30s);
+        close(Pipe[0]);
+        return Address;
     }
 
     QImage Shot() const { return FX->Shot(FArtefacts + "shot.png"); }
@@ -160,6 +185,7 @@ public:
 protected:
     TPrivateDir FRuntime;
     std::unique_ptr<TXScreen> FX;
+    std::unique_ptr<TProcess> FBus;
     std::unique_ptr<TProcess> FMutter;
     std::unique_ptr<TProcess> FGame;
     std::string FArtefacts;

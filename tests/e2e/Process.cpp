@@ -175,6 +175,21 @@ TCommandResult RunCommand(const std::vector<std::string>& Argv, const TChildSetu
     return Result;
 }
 
+std::string FirstLine(int Fd, std::chrono::milliseconds Timeout)
+{
+    const auto Deadline = Clock::now() + Timeout;
+    std::string Line;
+    for (char C = 0;;) {
+        const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
+        pollfd In{Fd, POLLIN, 0};
+        if (Left.count() <= 0 || poll(&In, 1, int(Left.count())) <= 0 || read(Fd, &C, 1) != 1)
+            return {};
+        if (C == '\n')
+            return Line;
+        Line += C;
+    }
+}
+
 TPrivateDir::TPrivateDir(const std::optional<TAccount>& Account)
 {
     namespace fs = std::filesystem;

@@ -69,6 +69,10 @@ private:
     std::string FPath;
 };
 
+// The first line read from Fd (without its end) within Timeout, empty if none came: what a server started with
+// Fd as its descriptor 3 writes there once it is ready (Xvfb's display, a bus's address).
+std::string FirstLine(int Fd, std::chrono::milliseconds Timeout);
+
 // Runs a short command to completion and returns its exit code and standard output.
 TCommandResult RunCommand(const std::vector<std::string>& Argv, const TChildSetup& Setup = {},
                           std::chrono::milliseconds Timeout = std::chrono::seconds(20));
