@@ -6,8 +6,8 @@
 
 #include "Image.h"
 
-#include "BmpFile.h"
 #include "Text.h"
+#include "platform/BmpFile.h"
 
 std::string PictureResourceName(const std::string& FileName)
 {

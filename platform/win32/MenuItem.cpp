@@ -3,8 +3,8 @@
 // The menu item.
 #include "MenuItem.h"
 
-#include "ShortCutText.h"
 #include "Text.h"
+#include "platform/ShortCutText.h"
 
 TWinMenuItem::TWinMenuItem(const TControlLayout& Layout, HMENU Menu, UINT Id)
     : TMenuItem(Layout.Name), FMenu(Menu), FId(Id), FCaption(Layout.Caption), FVisible(Layout.Visible)

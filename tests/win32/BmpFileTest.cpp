@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading .bmp files: palettes, row padding, row order, and files that cannot be read.
-#include "platform/win32/BmpFile.h"
+#include "platform/BmpFile.h"
 #include "platform/win32/Image.h"
 
 #include <gtest/gtest.h>
