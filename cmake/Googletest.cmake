@@ -10,6 +10,10 @@ endif()
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+# WebAssembly runs the tests on one thread.
+if(EMSCRIPTEN)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+endif()
 # The project's warnings are for its own code: GoogleTest is built as its authors build it, and its
 # headers are system headers to the tests, as the installed ones are on Linux.
 get_directory_property(ZYUMBRIK_OWN_OPTIONS COMPILE_OPTIONS)

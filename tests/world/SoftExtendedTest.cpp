@@ -136,7 +136,8 @@ struct TCheck {
 void Check(const TCheck& C)
 {
     SCOPED_TRACE(C.Name);
-    TOperands Operands, Again;
+    TOperands Operands;
+    [[maybe_unused]] TOperands Again;
     TDigest Digest;
     int Failures = 0;
     for (int I = 0; I < Operations; ++I) {

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calls into the page, each a line of JavaScript that hands on to page.js.
+#include "Page.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_ASYNC_JS(void, JsYield, (int UntilEvent), { await Zyumbrik.yieldTurn(UntilEvent !== 0); });
+EM_JS(int, JsTakeEvent, (int* Fields), {
+    const e = Zyumbrik.take();
+    if (!e) return 0;
+    HEAP32[(Fields >> 2) + 0] = e[1];
+    HEAP32[(Fields >> 2) + 1] = e[2];
+    HEAP32[(Fields >> 2) + 2] = e[3];
+    return e[0];
+});
+EM_JS(void, JsWake, (), { Zyumbrik.wake(); });
+EM_JS(void, JsCreateForm, (int F, const char* Caption, int W, int H, int Dialog), {
+    Zyumbrik.createForm(F, UTF8ToString(Caption), W, H, Dialog !== 0);
+});
+EM_JS(void, JsDestroyForm, (int F), { Zyumbrik.destroyForm(F); });
+EM_JS(void, JsShowForm, (int F, int Modal), { Zyumbrik.showForm(F, Modal !== 0); });
+EM_JS(void, JsHideForm, (int F), { Zyumbrik.hideForm(F); });
+EM_JS(void, JsAddMenu, (int F, int I, const char* Caption), { Zyumbrik.addMenu(F, I, UTF8ToString(Caption)); });
+EM_JS(void, JsAddMenuItem, (int F, int I, int M, const char* Caption, const char* Key, int Enabled, int Separator), {
+    Zyumbrik.addMenuItem(F, I, M, UTF8ToString(Caption), UTF8ToString(Key), Enabled !== 0, Separator !== 0);
+});
+EM_JS(void, JsAddLabel, (int F, int I, int X, int Y, int W, int H, const char* Caption, int Visible), {
+    Zyumbrik.addLabel(F, I, X, Y, W, H, UTF8ToString(Caption), Visible !== 0);
+});
+EM_JS(void, JsAddButton, (int F, int I, int X, int Y, int W, int H, const char* Caption, int Visible), {
+    Zyumbrik.addButton(F, I, X, Y, W, H, UTF8ToString(Caption), Visible !== 0);
+});
+EM_JS(void, JsAddSpinEdit, (int F, int I, int X, int Y, int W, int H, int Min, int Max, int Step, int Value, int Visible), {
+    Zyumbrik.addSpinEdit(F, I, X, Y, W, H, Min, Max, Step, Value, Visible !== 0);
+});
+EM_JS(void, JsAddPaintBox, (int F, int I, int X, int Y, int W, int H, int Visible), {
+    Zyumbrik.addPaintBox(F, I, X, Y, W, H, Visible !== 0);
+});
+EM_JS(void, JsAddImage, (int F, int I), { Zyumbrik.addImage(F, I); });
+EM_JS(void, JsSetVisible, (int F, int I, int Visible), { Zyumbrik.setVisible(F, I, Visible !== 0); });
+EM_JS(void, JsSetEnabled, (int F, int I, int Enabled), { Zyumbrik.setEnabled(F, I, Enabled !== 0); });
+EM_JS(void, JsSetText, (int F, int I, const char* Text), { Zyumbrik.setText(F, I, UTF8ToString(Text)); });
+EM_JS(void, JsFocus, (int F, int I), { Zyumbrik.focus(F, I); });
+EM_JS(void, JsSetSpinValue, (int F, int I, int Value), { Zyumbrik.setSpinValue(F, I, Value); });
+EM_JS(int, JsSpinValue, (int F, int I), {
+    const v = Zyumbrik.spinValue(F, I);
+    return Number.isNaN(v) ? -2147483648 : Math.max(-2147483647, Math.min(2147483647, v));
+});
+EM_JS(void, JsPutPixels, (int F, int I, const void* Bits, int Stride, int X, int Y, int W, int H), {
+    Zyumbrik.putPixels(F, I, HEAPU8, Bits, Stride, X, Y, W, H);
+});
+EM_JS(void, JsStartTimer, (int F, int I, int Ms), { Zyumbrik.startTimer(F, I, Ms); });
+EM_JS(void, JsStopTimer, (int F, int I), { Zyumbrik.stopTimer(F, I); });
+EM_JS(void, JsBox, (int B, const char* Caption, const char* Text, int Html, int Question), {
+    Zyumbrik.box(B, UTF8ToString(Caption), UTF8ToString(Text), Html !== 0, Question !== 0);
+});
+EM_JS(void, JsBeep, (), { Zyumbrik.beep(); });
+EM_JS(void, JsEnded, (), { Zyumbrik.ended(); });
+// clang-format on
+
+} // namespace
+
+namespace Page {
+
+void Yield(bool UntilEvent) { JsYield(UntilEvent); }
+
+bool TakeEvent(TEvent& Event)
+{
+    int Fields[3] = {};
+    Event.Kind = JsTakeEvent(Fields);
+    Event.Form = Fields[0];
+    Event.A = Fields[1];
+    Event.B = Fields[2];
+    return Event.Kind != evNone;
+}
+
+void Wake() { JsWake(); }
+void CreateForm(int Form, const char* Caption, int Width, int Height, bool Dialog) { JsCreateForm(Form, Caption, Width, Height, Dialog); }
+void DestroyForm(int Form) { JsDestroyForm(Form); }
+void ShowForm(int Form, bool Modal) { JsShowForm(Form, Modal); }
+void HideForm(int Form) { JsHideForm(Form); }
+void AddMenu(int Form, int Index, const char* Caption) { JsAddMenu(Form, Index, Caption); }
+void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char* ShortCut, bool Enabled, bool Separator)
+{
+    JsAddMenuItem(Form, Index, Menu, Caption, ShortCut, Enabled, Separator);
+}
+void AddLabel(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible)
+{
+    JsAddLabel(Form, Index, X, Y, Width, Height, Caption, Visible);
+}
+void AddButton(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible)
+{
+    JsAddButton(Form, Index, X, Y, Width, Height, Caption, Visible);
+}
+void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, int Min, int Max, int Step, int Value, bool Visible)
+{
+    JsAddSpinEdit(Form, Index, X, Y, Width, Height, Min, Max, Step, Value, Visible);
+}
+void AddPaintBox(int Form, int Index, int X, int Y, int Width, int Height, bool Visible)
+{
+    JsAddPaintBox(Form, Index, X, Y, Width, Height, Visible);
+}
+void AddImage(int Form, int Index) { JsAddImage(Form, Index); }
+void SetVisible(int Form, int Index, bool Visible) { JsSetVisible(Form, Index, Visible); }
+void SetEnabled(int Form, int Index, bool Enabled) { JsSetEnabled(Form, Index, Enabled); }
+void SetText(int Form, int Index, const char* Text) { JsSetText(Form, Index, Text); }
+void Focus(int Form, int Index) { JsFocus(Form, Index); }
+void SetSpinValue(int Form, int Index, int Value) { JsSetSpinValue(Form, Index, Value); }
+int SpinValue(int Form, int Index) { return JsSpinValue(Form, Index); }
+void PutPixels(int Form, int Index, const void* Bits, int Stride, int X, int Y, int Width, int Height)
+{
+    JsPutPixels(Form, Index, Bits, Stride, X, Y, Width, Height);
+}
+void StartTimer(int Form, int Index, int Milliseconds) { JsStartTimer(Form, Index, Milliseconds); }
+void StopTimer(int Form, int Index) { JsStopTimer(Form, Index); }
+void Box(int Box, const char* Caption, const char* Text, bool Html, bool Question) { JsBox(Box, Caption, Text, Html, Question); }
+void Beep() { JsBeep(); }
+void Ended() { JsEnded(); }
+
+} // namespace Page
