@@ -3,9 +3,9 @@
 // The texts the Win32 platform converts: shortcuts for the menu, the help's markup, numbers in a field,
 // UTF-8 and UTF-16, resource names.
 #include "platform/win32/Text.h"
+#include "platform/ShortCutText.h"
 #include "platform/win32/HelpText.h"
 #include "platform/win32/Image.h"
-#include "platform/ShortCutText.h"
 #include "platform/win32/SpinEdit.h"
 
 #include "platform/VirtualKeys.h"
