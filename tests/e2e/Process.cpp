@@ -59,6 +59,8 @@ void BecomeChild(pid_t Parent, int Out, int Err, const TChildSetup& Setup)
     // A test killed by its timeout takes its display server and its game with it. Set after the change of
     // account, which clears it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A process group of its own, so that ending it ends what it started itself as well.
+    setpgid(0, 0);
     if (getppid() != Parent)
         _exit(127);
     const int Null = open("/dev/null", O_RDWR);
@@ -84,6 +86,9 @@ pid_t Spawn(const std::vector<std::string>& Argv, const TChildSetup& Setup, int 
         execvpe(Args[0], Args.data(), Env.data());
         _exit(127);
     }
+    // Here too, so that the group is there when the caller signals it, whichever of the two runs first.
+    if (Pid > 0)
+        setpgid(Pid, Pid);
     return Pid;
 }
 
@@ -97,6 +102,23 @@ std::optional<int> WaitFor(pid_t Pid, std::chrono::milliseconds Timeout)
             return Status;
         if (Done < 0 || Clock::now() >= Deadline)
             return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Whether Pid has ended within Timeout, leaving it to be collected: until then its id, which is its process
+// group's, cannot go to another process.
+bool EndedWithin(pid_t Pid, std::chrono::milliseconds Timeout)
+{
+    const auto Deadline = Clock::now() + Timeout;
+    for (;;) {
+        siginfo_t Info{};
+        if (waitid(P_PID, id_t(Pid), &Info, WEXITED | WNOHANG | WNOWAIT) != 0)
+            return true;
+        if (Info.si_pid == Pid)
+            return true;
+        if (Clock::now() >= Deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -127,13 +149,22 @@ void TProcess::End()
 {
     if (FStatus || FPid <= 0)
         return;
-    kill(FPid, SIGTERM);
-    if (!Wait(std::chrono::seconds(5))) {
-        kill(FPid, SIGKILL);
-        int Status = 0;
-        waitpid(FPid, &Status, 0);
-        FStatus = Status;
-    }
+    // Its whole group: a program that starts others (dbus-run-session its bus, a compositor its helpers) may
+    // leave them running when it is ended alone. One that has left the group for a session of its own gets
+    // the signal as well.
+    const auto Signal = [this](int Number) {
+        kill(-FPid, Number);
+        if (getpgid(FPid) != FPid)
+            kill(FPid, Number);
+    };
+    Signal(SIGTERM);
+    if (!EndedWithin(FPid, std::chrono::seconds(5)))
+        Signal(SIGKILL);
+    // What is left of the group, while the process's id is still its own.
+    kill(-FPid, SIGKILL);
+    int Status = 0;
+    waitpid(FPid, &Status, 0);
+    FStatus = Status;
 }
 
 TCommandResult RunCommand(const std::vector<std::string>& Argv, const TChildSetup& Setup,
