@@ -100,8 +100,16 @@ TEST_F(DesktopTest, ActivatingTheBlockedMainWindowGivesTheKeyboardBackToTheBox)
         ASSERT_NE(Open, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(Open));
         // The player clicks the game beneath the box.
+        bool GameActivated = false;
+        const auto Focus = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](const QWindow* Window) {
+            GameActivated = GameActivated || Window == MainWindow().windowHandle();
+        });
         MainWindow().activateWindow();
-        QTest::qWait(100);
+        // Once the game has had the keyboard, the box is to take it back.
+        const bool Back = QTest::qWaitFor([&] { return GameActivated && QApplication::activeWindow() == Open; }, 5000);
+        QObject::disconnect(Focus);
+        EXPECT_TRUE(GameActivated) << "the click never activated the game";
+        EXPECT_TRUE(Back) << "the box did not get the keyboard back within 5 s";
         Box = Open;
         ActiveAfterwards = QApplication::activeWindow();
         Open->close();
@@ -168,15 +176,28 @@ TEST_F(DesktopTest, AFixedWindowMaximisedComesBackAsItWas)
 {
     const QRect Before = MainWindow().geometry();
     MainWindow().setWindowState(Qt::WindowMaximized);
-    QTest::qWait(50);
+    ASSERT_TRUE(MainWindow().windowState() & Qt::WindowMaximized);
+    const auto AsItWas = [&] {
+        return !(MainWindow().windowState() & Qt::WindowMaximized) && MainWindow().geometry().size() == Before.size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(AsItWas, 5000)) << "the game stayed maximised for 5 s";
     EXPECT_FALSE(MainWindow().windowState() & Qt::WindowMaximized);
     EXPECT_EQ(MainWindow().geometry().size(), Before.size());
-    // A window that can be resized keeps what it was given.
+    // A window that can be resized keeps what it was given: once the window system has made it larger, and
+    // what the game queued on the way has run.
     QWidget Resizable;
     Resizable.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Resizable));
+    const QSize Normal = Resizable.size();
     Resizable.setWindowState(Qt::WindowMaximized);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Resizable.size() != Normal; }, 5000)) << "the window never grew";
+    QObject Queue;
+    bool Through = false;
+    QMetaObject::invokeMethod(
+        &Queue, [&Through] { Through = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&Through] { return Through; }, 5000));
     EXPECT_TRUE(Resizable.windowState() & Qt::WindowMaximized);
+    EXPECT_NE(Resizable.size(), Normal);
 }
 
 TEST_F(DesktopTest, EveryBoxBelongsToTheMainWindowAndHasRoomForItsTitle)

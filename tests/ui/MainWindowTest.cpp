@@ -130,13 +130,13 @@ TEST_F(MainWindowTest, AutoRepeatReleasesAreNoRelease)
     // Flagged as a repeat by the window system.
     QKeyEvent Flagged(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&MainWindow(), &Flagged);
-    QTest::qWait(50);
+    WaitOutHeldBackReleases();
     EXPECT_EQ(Game->Worm->Turn, tnLeft);
     // Not flagged, but its press follows at once.
     QKeyEvent Unflagged(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), false);
     QApplication::sendEvent(&MainWindow(), &Unflagged);
     Press(Qt::Key_Left, true);
-    QTest::qWait(50);
+    WaitOutHeldBackReleases();
     EXPECT_EQ(Game->Worm->Turn, tnLeft);
     Release(Qt::Key_Left);
     EXPECT_EQ(Game->Worm->Turn, tnNone);

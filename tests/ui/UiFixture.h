@@ -121,10 +121,24 @@ protected:
     static void StopGame() { Game->State = gsStopped; }
 
     void Press(int Key, bool Repeat = false) { SendKey(QEvent::KeyPress, Key, Repeat); }
+    // A release is held back briefly: this returns once it has come through.
     void Release(int Key, bool Repeat = false)
     {
         SendKey(QEvent::KeyRelease, Key, Repeat);
-        QTest::qWait(3 * TKeyPreview::RepeatWindowMilliseconds); // a release is held back briefly
+        WaitOutHeldBackReleases();
+    }
+
+    // Returns once the key preview has let through or dropped every release it held back before the call. A
+    // timer started now and due after the preview's window fires after the preview's own: Qt fires the timers
+    // that are due in the order they fall due, however late the event loop gets to them.
+    static void WaitOutHeldBackReleases()
+    {
+        QTimer Later;
+        Later.setSingleShot(true);
+        Later.setTimerType(Qt::PreciseTimer);
+        Later.start(2 * TKeyPreview::RepeatWindowMilliseconds);
+        ASSERT_TRUE(QTest::qWaitFor([&Later] { return !Later.isActive(); }, 10000))
+            << "the event loop ran no timer for 10 s";
     }
 
     bool FieldIsBlack() const
