@@ -66,7 +66,10 @@ EM_JS(void, JsEnded, (), { Zyumbrik.ended(); });
 
 namespace Page {
 
-void Yield(bool UntilEvent) { JsYield(UntilEvent); }
+void Yield(bool UntilEvent)
+{
+    JsYield(UntilEvent);
+}
 
 bool TakeEvent(TEvent& Event)
 {
@@ -78,12 +81,30 @@ bool TakeEvent(TEvent& Event)
     return Event.Kind != evNone;
 }
 
-void Wake() { JsWake(); }
-void CreateForm(int Form, const char* Caption, int Width, int Height, bool Dialog) { JsCreateForm(Form, Caption, Width, Height, Dialog); }
-void DestroyForm(int Form) { JsDestroyForm(Form); }
-void ShowForm(int Form, bool Modal) { JsShowForm(Form, Modal); }
-void HideForm(int Form) { JsHideForm(Form); }
-void AddMenu(int Form, int Index, const char* Caption) { JsAddMenu(Form, Index, Caption); }
+void Wake()
+{
+    JsWake();
+}
+void CreateForm(int Form, const char* Caption, int Width, int Height, bool Dialog)
+{
+    JsCreateForm(Form, Caption, Width, Height, Dialog);
+}
+void DestroyForm(int Form)
+{
+    JsDestroyForm(Form);
+}
+void ShowForm(int Form, bool Modal)
+{
+    JsShowForm(Form, Modal);
+}
+void HideForm(int Form)
+{
+    JsHideForm(Form);
+}
+void AddMenu(int Form, int Index, const char* Caption)
+{
+    JsAddMenu(Form, Index, Caption);
+}
 void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char* ShortCut, bool Enabled, bool Separator)
 {
     JsAddMenuItem(Form, Index, Menu, Caption, ShortCut, Enabled, Separator);
@@ -96,7 +117,8 @@ void AddButton(int Form, int Index, int X, int Y, int Width, int Height, const c
 {
     JsAddButton(Form, Index, X, Y, Width, Height, Caption, Visible);
 }
-void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, int Min, int Max, int Step, int Value, bool Visible)
+void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, int Min, int Max, int Step, int Value,
+                 bool Visible)
 {
     JsAddSpinEdit(Form, Index, X, Y, Width, Height, Min, Max, Step, Value, Visible);
 }
@@ -104,21 +126,57 @@ void AddPaintBox(int Form, int Index, int X, int Y, int Width, int Height, bool 
 {
     JsAddPaintBox(Form, Index, X, Y, Width, Height, Visible);
 }
-void AddImage(int Form, int Index) { JsAddImage(Form, Index); }
-void SetVisible(int Form, int Index, bool Visible) { JsSetVisible(Form, Index, Visible); }
-void SetEnabled(int Form, int Index, bool Enabled) { JsSetEnabled(Form, Index, Enabled); }
-void SetText(int Form, int Index, const char* Text) { JsSetText(Form, Index, Text); }
-void Focus(int Form, int Index) { JsFocus(Form, Index); }
-void SetSpinValue(int Form, int Index, int Value) { JsSetSpinValue(Form, Index, Value); }
-int SpinValue(int Form, int Index) { return JsSpinValue(Form, Index); }
+void AddImage(int Form, int Index)
+{
+    JsAddImage(Form, Index);
+}
+void SetVisible(int Form, int Index, bool Visible)
+{
+    JsSetVisible(Form, Index, Visible);
+}
+void SetEnabled(int Form, int Index, bool Enabled)
+{
+    JsSetEnabled(Form, Index, Enabled);
+}
+void SetText(int Form, int Index, const char* Text)
+{
+    JsSetText(Form, Index, Text);
+}
+void Focus(int Form, int Index)
+{
+    JsFocus(Form, Index);
+}
+void SetSpinValue(int Form, int Index, int Value)
+{
+    JsSetSpinValue(Form, Index, Value);
+}
+int SpinValue(int Form, int Index)
+{
+    return JsSpinValue(Form, Index);
+}
 void PutPixels(int Form, int Index, const void* Bits, int Stride, int X, int Y, int Width, int Height)
 {
     JsPutPixels(Form, Index, Bits, Stride, X, Y, Width, Height);
 }
-void StartTimer(int Form, int Index, int Milliseconds) { JsStartTimer(Form, Index, Milliseconds); }
-void StopTimer(int Form, int Index) { JsStopTimer(Form, Index); }
-void Box(int Box, const char* Caption, const char* Text, bool Html, bool Question) { JsBox(Box, Caption, Text, Html, Question); }
-void Beep() { JsBeep(); }
-void Ended() { JsEnded(); }
+void StartTimer(int Form, int Index, int Milliseconds)
+{
+    JsStartTimer(Form, Index, Milliseconds);
+}
+void StopTimer(int Form, int Index)
+{
+    JsStopTimer(Form, Index);
+}
+void Box(int Box, const char* Caption, const char* Text, bool Html, bool Question)
+{
+    JsBox(Box, Caption, Text, Html, Question);
+}
+void Beep()
+{
+    JsBeep();
+}
+void Ended()
+{
+    JsEnded();
+}
 
 } // namespace Page

@@ -364,7 +364,20 @@ const Zyumbrik = (() => {
     },
 
     // The canvas's colours, which lie in memory as R, G, B, 255 row by row, within a rectangle.
+    // What a benchmark reads: when the game's first frame was painted, and with measure set, how long each
+    // presentation waited for the browser's next frame.
+    stats: { firstFrame: null, measure: false, waits: [] },
+
     putPixels(form, index, heap, bits, stride, x, y, w, h) {
+      const stats = this.stats;
+      const put = performance.now();
+      if (stats.firstFrame === null || stats.measure)
+        requestAnimationFrame(() => {
+          if (stats.firstFrame === null)
+            stats.firstFrame = performance.now();
+          else
+            stats.waits.push(performance.now() - put);
+        });
       const canvas = forms[form].controls[index];
       const image = new ImageData(w, h);
       for (let row = 0; row < h; ++row) {

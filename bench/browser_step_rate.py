@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""step_rate in headless Chromium, and the page's own figures: the time from loading the page to the game's first
+frame, and how long a presentation waits for the browser's next paint while a game runs at Speed 20.
+Usage: browser_step_rate.py WEB_BUILD [SECONDS_PER_SPEED]"""
+import functools
+import http.server
+import statistics
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 '--window-size=1000,700'):
+        options.add_argument(flag)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+def main():
+    build, seconds = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else '5'
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=build))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = f'http://127.0.0.1:{server.server_address[1]}'
+    driver = browser()
+    try:
+        driver.get(f'{base}/step_rate.html?{seconds}')
+        lines = []
+        deadline = time.monotonic() + 60 + 4 * float(seconds)
+        while time.monotonic() < deadline and not any('Speed 39' in line for line in lines):
+            lines += [entry['message'] for entry in driver.get_log('browser')]
+            time.sleep(0.5)
+        for line in lines:
+            print(' ', line.split(' ', 2)[-1].strip('"'))
+
+        driver.get(f'{base}/index.html')
+        first = None
+        while first is None:
+            first = driver.execute_script('return Zyumbrik.stats.firstFrame')
+            time.sleep(0.05)
+        print(f'  from loading the page to the first frame: {first:.0f} ms')
+        driver.execute_script('Zyumbrik.stats.measure = true')
+        ActionChains(driver).send_keys(Keys.F2).perform()
+        time.sleep(5)
+        waits = driver.execute_script('return Zyumbrik.stats.waits')
+        print(f'  a presentation to the browser\'s paint, Speed 20: median {statistics.median(waits):.1f} ms, '
+              f'max {max(waits):.1f} ms over {len(waits)}')
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
+if __name__ == '__main__':
+    main()
