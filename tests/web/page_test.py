@@ -5,7 +5,8 @@
 Chromium driven through chromedriver; keys typed as a player types them, screenshots read back pixel by pixel.
 
 Usage: page_test.py WEB_BUILD_DIR APPLE_BMP [SHOT_DIR] [unittest arguments...]
-Exits 77 (skipped) when WEB_BUILD_DIR is empty. SHOT_DIR keeps every screenshot taken.
+Exits 77 (skipped) when WEB_BUILD_DIR is empty. SHOT_DIR keeps the screenshots of a failing run (of every run
+with ZYUMBRIK_KEEP_SHOTS set).
 """
 import functools
 import http.server
@@ -276,4 +277,9 @@ class PageTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(verbosity=2)
+    result = unittest.main(verbosity=2, exit=False).result
+    # The screenshots of a passing run go, unless a developer keeps them to look at.
+    if SHOTS and result.wasSuccessful() and not os.environ.get('ZYUMBRIK_KEEP_SHOTS'):
+        for name in os.listdir(SHOTS) if os.path.isdir(SHOTS) else ():
+            os.remove(os.path.join(SHOTS, name))
+    sys.exit(0 if result.wasSuccessful() else 1)
