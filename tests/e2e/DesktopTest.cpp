@@ -91,20 +91,31 @@ protected:
     // window's title bar: it must stay in front of the field, and keep the keyboard.
     void ExpectInFrontAfterRaisingMainWindow(const std::string& Window, const std::string& What)
     {
-        const QRect Over = WindowPlace(Window).Client.intersected(QRect(Field, QSize(630, 360)));
-        const QImage Before = Shot();
-        if (Over.isEmpty()) {
+        // Once the window stays where the server put it, and is drawn there.
+        std::optional<QRect> Over;
+        const QImage Before = ShotWhen(
+            [&](const QImage& Taken) {
+                const QRect Now = WindowPlace(Window).Client.intersected(QRect(Field, QSize(630, 360)));
+                const bool Settled = Over == Now;
+                Over = Now;
+                return Settled && (Now.isEmpty() || BlackShare(Taken, Now) < 0.5);
+            },
+            10s);
+        ASSERT_TRUE(Over) << "no screenshot";
+        if (Over->isEmpty()) {
             // Where the server put it, nothing of the field can cover it; the keyboard is still checked.
             RecordProperty("NotOverTheField", What);
             ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
             return;
         }
-        ASSERT_LT(BlackShare(Before, Over), 0.5) << "the " << What << " did not open in front of the field";
+        ASSERT_LT(BlackShare(Before, *Over), 0.5) << "the " << What << " did not open in front of the field";
         ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+        // Nothing to wait for where the window stays in front: the time in which a field raised over it would
+        // show.
         std::this_thread::sleep_for(700ms);
         const QImage After = Shot();
         // The field, black but for the worm and the apple, over what the window showed.
-        const double Covered = BlackShare(After, Over, &Before);
+        const double Covered = BlackShare(After, *Over, &Before);
         EXPECT_LT(Covered, 0.05) << "the field covers the " << What
                                  << " after the player raised the main window: " << int(Covered * 100)
                                  << " % of its part over the field turned black";
@@ -154,7 +165,6 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
     ASSERT_FALSE(Question.empty()) << "no stop question";
-    std::this_thread::sleep_for(500ms);
     ExpectInFrontAfterRaisingMainWindow(Question, "stop question");
     // Return goes to the question, whose default is Yes: the game stops.
     Key("Return");
@@ -169,7 +179,6 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     ASSERT_TRUE(WormOnField(NewGame()));
     const std::string Message = WaitForWindow("^zyumbrik$", 180s);
     ASSERT_FALSE(Message.empty()) << "no end-of-game message";
-    std::this_thread::sleep_for(500ms);
     ExpectInFrontAfterRaisingMainWindow(Message, "end-of-game message");
     Key("Return");
     EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return";
@@ -181,16 +190,29 @@ TEST_P(DesktopScreen, KeyboardComesBackToTheGameAfterAQuestion)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     ASSERT_FALSE(WaitForWindow("Внимание, вопрос!", 15s).empty()) << "no stop question";
-    std::this_thread::sleep_for(300ms);
-    Key("Return");
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    // A Return typed before the question has the keyboard reaches nobody: typed again until it is answered.
+    const auto Deadline = std::chrono::steady_clock::now() + 15s;
+    do
+        Key("Return");
+    while (!WaitUntilGone("Внимание, вопрос!", 1s) && std::chrono::steady_clock::now() < Deadline);
+    ASSERT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "the question did not take Return";
     ASSERT_TRUE(FieldAllBlack(ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s)))
         << "the field was not cleared on Stop";
+    if (GetParam().Server != TServerKind::Weston) {
+        EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game";
+        return;
+    }
     // weston fades a closed window out for about a second, and until it is gone gives the keyboard to no
-    // window at all (with its close animation off, F2 reaches the game at once).
-    if (GetParam().Server == TServerKind::Weston)
-        std::this_thread::sleep_for(1500ms);
-    EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game";
+    // window at all (with its close animation off, F2 reaches the game at once): F2 is typed again until it
+    // starts a game, which another F2 then leaves alone.
+    const auto Started = [this](const QImage& Taken) { return WormOnField(Taken) && ScoreShown(Taken); };
+    bool Playing = false;
+    for (const auto Faded = std::chrono::steady_clock::now() + 15s;
+         !Playing && std::chrono::steady_clock::now() < Faded;) {
+        Key("F2");
+        Playing = Started(ShotWhen(Started, 1s));
+    }
+    EXPECT_TRUE(Playing) << "F2 after the question did not start a game within 15 s";
 }
 
 TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
