@@ -9,6 +9,7 @@
 #include "ui/Layouts.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -43,16 +44,20 @@ protected:
     TWinPaintBox* Box = nullptr;
 };
 
-// Handles messages as a modal loop does, with no presentation of its own: only the timer can show anything.
-void RunTimersFor(std::chrono::milliseconds Time)
+// Handles messages as a modal loop does, with no presentation of its own, until Done or Timeout: only the timer
+// can show anything.
+bool RunTimersUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout)
 {
-    const auto End = std::chrono::steady_clock::now() + Time;
-    while (std::chrono::steady_clock::now() < End) {
+    const auto Deadline = std::chrono::steady_clock::now() + Timeout;
+    while (!Done()) {
+        if (std::chrono::steady_clock::now() >= Deadline)
+            return false;
         MSG Message;
         while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&Message);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return true;
 }
 
 } // namespace
@@ -95,8 +100,8 @@ TEST_F(TPaintBoxTest, TheTimerShowsWhatNoPumpReaches)
 {
     Box->Canvas().Pixels(60, 60) = RGB(0, 0, 255);
     EXPECT_NE(OnScreen(60, 60), RGB(0, 0, 255));
-    RunTimersFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(OnScreen(60, 60), RGB(0, 0, 255));
+    EXPECT_TRUE(RunTimersUntil([this] { return OnScreen(60, 60) == RGB(0, 0, 255); }, std::chrono::seconds(5)))
+        << "the timer showed nothing within 5 s";
 }
 
 TEST_F(TPaintBoxTest, OnlyTheWindowSystemsPaintRebuildsTheField)
