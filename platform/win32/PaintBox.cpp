@@ -3,26 +3,15 @@
 // The paint box.
 #include "PaintBox.h"
 
-#include "platform/Application.h"
-
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
-constexpr int Width = 631;
-constexpr int Height = 361;
-constexpr double DefaultRefreshRate = 60;
+constexpr int Width = PaintBoxWidth;
+constexpr int Height = PaintBoxHeight;
 constexpr UINT_PTR LateTimer = 1;
-// The timer that fired in the middle of a step looks again as soon as it can; the pump at the end of the
-// pass has shown the step by then, unless the step ended in a dialog.
-constexpr std::chrono::milliseconds MidStepRetry{1};
 constexpr wchar_t ClassName[] = L"ZyumbrikPaintBox";
-
-TPresentationPace::TClock::duration FrameOf(double RefreshRate)
-{
-    const double Hz = RefreshRate >= 24 && RefreshRate <= 480 ? RefreshRate : DefaultRefreshRate;
-    return std::chrono::duration_cast<TPresentationPace::TClock::duration>(std::chrono::duration<double>(1 / Hz));
-}
 
 double ScreenRefreshRate()
 {
@@ -49,9 +38,10 @@ void RegisterClassOnce()
 } // namespace
 
 TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
-    : TPaintBox(Layout.Name), FCanvas(Width, Height, TColor(GetSysColor(COLOR_BTNFACE))),
-      FPace(FrameOf(ScreenRefreshRate())), FVisible(Layout.Visible)
+    : TPaintBox(Layout.Name), FCanvas(Width, Height, TColor(GetSysColor(COLOR_BTNFACE))), FVisible(Layout.Visible),
+      FPresenter(FCanvas, *this)
 {
+    FPresenter.SetRefreshRate(ScreenRefreshRate());
     RegisterClassOnce();
     // Top-down, 32 bits a pixel: row Y of the DIB is row Y of the canvas.
     BITMAPINFO Info{};
@@ -72,17 +62,11 @@ TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
                               Layout.Bounds.Top, Width, Height, Parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(FHandle, GWLP_USERDATA, LONG_PTR(this));
     SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&WindowProc));
-    FCanvas.SetListener(this);
-    if (Application)
-        Application->AddPresenter(this);
 }
 
 TWinPaintBox::~TWinPaintBox()
 {
-    if (Application)
-        Application->RemovePresenter(this);
-    FCanvas.SetListener(nullptr);
-    StopLateTimer();
+    KillTimer(FHandle, LateTimer);
     SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&DefWindowProcW));
     SelectObject(FMemory, FOldBitmap);
     DeleteDC(FMemory);
@@ -95,62 +79,24 @@ void TWinPaintBox::SetVisible(bool Shown)
     ShowWindow(FHandle, Shown ? SW_SHOWNA : SW_HIDE);
 }
 
-void TWinPaintBox::CanvasChanged()
-{
-    // In case no message processing outside a step comes in time.
-    if (!FLateTimerActive)
-        StartLateTimer(FPace.Wait(TClock::now()));
-}
-
-void TWinPaintBox::PresentDue()
-{
-    if (!FCanvas.Dirty())
-        return;
-    const TClock::time_point Now = TClock::now();
-    if (FPace.Due(Now))
-        Present(Now);
-    else
-        StartLateTimer(FPace.Wait(Now));
-}
-
-void TWinPaintBox::PresentLate()
-{
-    StopLateTimer();
-    // A half-drawn step is not shown: the rest of it would then wait a frame for the next presentation.
-    if (Application && Application->MidStep()) {
-        StartLateTimer(MidStepRetry);
-        return;
-    }
-    Present(TClock::now());
-}
-
-void TWinPaintBox::Present(TClock::time_point Now)
-{
-    StopLateTimer();
-    const TRect Dirty = FCanvas.TakeDirty();
-    if (Dirty.IsEmpty())
-        return;
-    CopyToDib(Dirty);
-    // Straight onto the window, not through WM_PAINT, which stands for the window system's requests only.
-    HDC Context = GetDC(FHandle);
-    BitBlt(Context, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), FMemory, Dirty.Left, Dirty.Top, SRCCOPY);
-    ReleaseDC(FHandle, Context);
-    FPace.Presented(Now);
-}
-
-void TWinPaintBox::StartLateTimer(TClock::duration Wait)
+void TWinPaintBox::StartTimer(std::chrono::milliseconds Wait)
 {
     // Windows rounds shorter timers up to its minimum anyway.
-    const auto Milliseconds = std::chrono::ceil<std::chrono::milliseconds>(Wait).count();
-    SetTimer(FHandle, LateTimer, UINT(std::max<long long>(Milliseconds, USER_TIMER_MINIMUM)), nullptr);
-    FLateTimerActive = true;
+    SetTimer(FHandle, LateTimer, UINT(std::max<long long>(Wait.count(), USER_TIMER_MINIMUM)), nullptr);
 }
 
-void TWinPaintBox::StopLateTimer()
+void TWinPaintBox::StopTimer()
 {
-    if (FLateTimerActive)
-        KillTimer(FHandle, LateTimer);
-    FLateTimerActive = false;
+    KillTimer(FHandle, LateTimer);
+}
+
+void TWinPaintBox::Show(const TRect& Rect)
+{
+    CopyToDib(Rect);
+    // Straight onto the window, not through WM_PAINT, which stands for the window system's requests only.
+    HDC Context = GetDC(FHandle);
+    BitBlt(Context, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), FMemory, Rect.Left, Rect.Top, SRCCOPY);
+    ReleaseDC(FHandle, Context);
 }
 
 void TWinPaintBox::CopyToDib(const TRect& Rect)
@@ -171,8 +117,7 @@ void TWinPaintBox::Paint()
     // The window system asks: the field is rebuilt from the game, and all of it shown, out of the pace.
     if (OnPaint)
         OnPaint();
-    StopLateTimer();
-    FCanvas.TakeDirty();
+    FPresenter.ShowingWhole();
     CopyToDib({0, 0, Width, Height});
     PAINTSTRUCT Paint;
     HDC Context = BeginPaint(FHandle, &Paint);
@@ -190,7 +135,8 @@ LRESULT CALLBACK TWinPaintBox::WindowProc(HWND Window, UINT Message, WPARAM WPar
     case WM_ERASEBKGND: return 1;
     case WM_TIMER:
         if (WParam == LateTimer) {
-            Box->PresentLate();
+            KillTimer(Window, LateTimer);
+            Box->FPresenter.TimerFired();
             return 0;
         }
         break;

@@ -6,17 +6,13 @@
 #include "WinApi.h"
 
 #include "platform/Controls.h"
-#include "platform/MessagePump.h"
-#include "platform/PresentationPace.h"
+#include "platform/FieldPresenter.h"
 
-// Pixel writes only mark the canvas dirty. The dirty region is copied into the DIB and put on the window
-// at the next message processing that interrupts no step, when the pace allows; a timer does it where no
-// such processing comes in time (a dialog, no game running). WM_PAINT is the window system's own request
-// (shown, uncovered, restored): it runs OnPaint, which rebuilds the field, and shows all of it.
-class TWinPaintBox : public TPaintBox, private TCanvasListener, private TPresenter {
+// The presenter decides when what was drawn is shown (FieldPresenter.h); this box gives it a window timer and
+// puts rectangles of the canvas on the window through a DIB section. WM_PAINT is the window system's own
+// request (shown, uncovered, restored): it runs OnPaint, which rebuilds the field, and shows all of it.
+class TWinPaintBox : public TPaintBox, private TFieldPresenter::TSurface {
 public:
-    using TClock = TPresentationPace::TClock;
-
     TWinPaintBox(const TControlLayout& Layout, HWND Parent);
     ~TWinPaintBox() override;
 
@@ -30,23 +26,20 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
-    void CanvasChanged() override;
-    void PresentDue() override;
-    void PresentLate();
-    void Present(TClock::time_point Now);
-    void StartLateTimer(TClock::duration Wait);
-    void StopLateTimer();
+    void StartTimer(std::chrono::milliseconds Wait) override;
+    void StopTimer() override;
+    void Show(const TRect& Rect) override;
     // The canvas's colours within Rect into the DIB, red and blue swapped into the DIB's order.
     void CopyToDib(const TRect& Rect);
     void Paint();
 
     TCanvas FCanvas;
-    TPresentationPace FPace;
     bool FVisible;
     HWND FHandle = nullptr;
     HBITMAP FDib = nullptr;
     uint32_t* FBits = nullptr;
     HDC FMemory = nullptr;
     HGDIOBJ FOldBitmap = nullptr;
-    bool FLateTimerActive = false;
+    // Made last: it watches the canvas, which must be there first.
+    TFieldPresenter FPresenter;
 };
