@@ -3,8 +3,6 @@
 // The paint box on Qt.
 #include "QtPaintBox.h"
 
-#include "platform/Application.h"
-
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
@@ -14,92 +12,37 @@
 
 namespace {
 
-constexpr int Width = 631;
-constexpr int Height = 361;
-// Displays refresh 60 times a second unless the screen says otherwise.
-constexpr double DefaultRefreshRate = 60;
-// The timer that fired in the middle of a step looks again this much later; the pump at the end of the
-// pass has shown the step by then, unless the step ended in a dialog.
-constexpr std::chrono::milliseconds MidStepRetry{1};
-
 TColor ColorOf(const QColor& C)
 {
     return RGB(uint8_t(C.red()), uint8_t(C.green()), uint8_t(C.blue()));
 }
 
-TQtPaintBox::TClock::duration FrameOf(double RefreshRate)
-{
-    const double Hz = RefreshRate >= 24 && RefreshRate <= 480 ? RefreshRate : DefaultRefreshRate;
-    return std::chrono::duration_cast<TQtPaintBox::TClock::duration>(std::chrono::duration<double>(1 / Hz));
-}
-
 } // namespace
 
 TQtPaintBox::TQtPaintBox(std::string Name, QWidget* Parent)
-    : QWidget(Parent), TPaintBox(std::move(Name)), FCanvas(Width, Height, ColorOf(palette().color(QPalette::Window))),
-      FPace(FrameOf(DefaultRefreshRate))
+    : QWidget(Parent), TPaintBox(std::move(Name)),
+      FCanvas(PaintBoxWidth, PaintBoxHeight, ColorOf(palette().color(QPalette::Window))), FPresenter(FCanvas, *this)
 {
     setObjectName(QString::fromStdString(this->Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FCanvas.SetListener(this);
     FLateTimer.setSingleShot(true);
     FLateTimer.setTimerType(Qt::PreciseTimer);
-    connect(&FLateTimer, &QTimer::timeout, this, &TQtPaintBox::PresentLate);
-    if (Application)
-        Application->AddPresenter(this);
+    connect(&FLateTimer, &QTimer::timeout, this, [this] { FPresenter.TimerFired(); });
 }
 
-TQtPaintBox::~TQtPaintBox()
-{
-    if (Application)
-        Application->RemovePresenter(this);
-    FCanvas.SetListener(nullptr);
-}
+TQtPaintBox::~TQtPaintBox() = default;
 
 void TQtPaintBox::SetFramePeriod(TClock::duration Period)
 {
-    FPace.SetFrame(Period);
+    FPresenter.SetFrame(Period);
     FFramePeriodSet = true;
 }
 
-void TQtPaintBox::CanvasChanged()
+void TQtPaintBox::Show(const TRect& Rect)
 {
-    // In case no message processing outside a step comes in time.
-    if (!FLateTimer.isActive())
-        FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(TClock::now())));
-}
-
-void TQtPaintBox::PresentDue()
-{
-    if (!FCanvas.Dirty())
-        return;
-    const TClock::time_point Now = TClock::now();
-    if (FPace.Due(Now))
-        Present(Now);
-    else
-        FLateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FPace.Wait(Now)));
-}
-
-void TQtPaintBox::PresentLate()
-{
-    // A half-drawn step is not shown: the rest of it would then wait a frame for the next presentation.
-    if (Application && Application->MidStep()) {
-        FLateTimer.start(MidStepRetry);
-        return;
-    }
-    Present(TClock::now());
-}
-
-void TQtPaintBox::Present(TClock::time_point Now)
-{
-    FLateTimer.stop();
-    const TRect Dirty = FCanvas.TakeDirty();
-    if (Dirty.IsEmpty())
-        return;
     if (OnPresented)
-        OnPresented(Dirty);
-    update(Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height());
-    FPace.Presented(Now);
+        OnPresented(Rect);
+    update(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
 }
 
 void TQtPaintBox::paintEvent(QPaintEvent* Event)
@@ -119,7 +62,7 @@ void TQtPaintBox::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
     if (!FFramePeriodSet && screen())
-        FPace.SetFrame(FrameOf(screen()->refreshRate()));
+        FPresenter.SetRefreshRate(screen()->refreshRate());
     // Paint requests come as exposures of the top-level window, which exists once it is shown.
     if (!FWatchingWindow && window()->windowHandle()) {
         window()->windowHandle()->installEventFilter(this);
@@ -134,8 +77,7 @@ bool TQtPaintBox::eventFilter(QObject* Watched, QEvent* Event)
         if (OnPaint)
             OnPaint();
         // The whole box is painted afresh, whatever was dirty with it, and out of the presentations' pace.
-        FLateTimer.stop();
-        FCanvas.TakeDirty();
+        FPresenter.ShowingWhole();
         if (OnPresented)
             OnPresented({0, 0, FCanvas.Width(), FCanvas.Height()});
         update();

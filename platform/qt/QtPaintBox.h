@@ -5,8 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
-#include "platform/MessagePump.h"
-#include "platform/PresentationPace.h"
+#include "platform/FieldPresenter.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -16,12 +15,11 @@
 #include <functional>
 #include <string>
 
-// Pixel writes only mark the canvas dirty. The dirty region is shown at the next message processing
-// that interrupts no step (the end of the pass that drew it, when the pace allows), and a timer shows it
-// where no such processing comes in time: in a dialog, or when no game runs.
-class TQtPaintBox : public QWidget, public TPaintBox, private TCanvasListener, private TPresenter {
+// The presenter decides when what was drawn is shown (FieldPresenter.h); this widget gives it a QTimer and
+// asks Qt to paint the rectangles it names.
+class TQtPaintBox : public QWidget, public TPaintBox, private TFieldPresenter::TSurface {
 public:
-    using TClock = TPresentationPace::TClock;
+    using TClock = TFieldPresenter::TClock;
 
     TQtPaintBox(std::string Name, QWidget* Parent);
     ~TQtPaintBox() override;
@@ -34,7 +32,7 @@ public:
 
     // The display's frame period, which paces the presentations: the screen's when the box is shown,
     // unless it has been set.
-    TClock::duration FramePeriod() const { return FPace.Frame(); }
+    TClock::duration FramePeriod() const { return FPresenter.Frame(); }
     void SetFramePeriod(TClock::duration Period);
 
     // Seams for tests and benchmarks that follow pixels to the screen: a presentation has taken this
@@ -48,14 +46,14 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    void CanvasChanged() override;
-    void PresentDue() override;
-    void PresentLate();
-    void Present(TClock::time_point Now);
+    void StartTimer(std::chrono::milliseconds Wait) override { FLateTimer.start(Wait); }
+    void StopTimer() override { FLateTimer.stop(); }
+    void Show(const TRect& Rect) override;
 
     TCanvas FCanvas;
-    TPresentationPace FPace;
     bool FFramePeriodSet = false;
     QTimer FLateTimer;
     bool FWatchingWindow = false;
+    // Made last: it watches the canvas, which must be there first.
+    TFieldPresenter FPresenter;
 };
