@@ -142,7 +142,7 @@ void TMForm::miGnewClick(TControl*)
     Game->ReleaseWorld();
 }
 
-void TMForm::ActOnStep(uint8_t Result)
+void TMForm::ActOnStep(TStepResult Result)
 {
     switch (Result) {
     case srAppleDone: Game->Apple->Eaten(); break;

@@ -3,6 +3,7 @@
 // The main window: menu, steering keys, the score and pause labels, the playfield, and the game loop.
 #pragma once
 
+#include "world/Codes.h"
 #include "world/GameWindow.h"
 
 #include "platform/Controls.h"
@@ -65,7 +66,7 @@ public:
 
 private:
     // Takes a game loop's pass through what its step reported.
-    void ActOnStep(uint8_t Result);
+    void ActOnStep(TStepResult Result);
     // Stops the game, tells the player why, and beeps.
     void EndGame(const char* Message, int Beeps);
 

@@ -42,5 +42,5 @@ public:
     TSpinEdit* seWdt;
 };
 
-// The settings dialog, created hidden at program start by main; the Settings command shows it.
+// The settings dialog, created hidden at program start (RunProgram); the Settings command shows it.
 extern TfmConf* fmConf;

@@ -3,6 +3,8 @@
 // The settings dialog's layout: three numbers with their captions, and three buttons.
 #include "Layouts.h"
 
+#include "world/Settings.h"
+
 #include <array>
 
 namespace {
@@ -17,9 +19,9 @@ constexpr std::array SettingsControls{
     TControlLayout{.Kind = Label,    .Name = "lbSpeed",   .Bounds = {8, 8, 75, 24},     .Caption = "Скорость:"},
     TControlLayout{.Kind = Label,    .Name = "lbLen",     .Bounds = {24, 40, 70, 56},   .Caption = "Длина:"},
     TControlLayout{.Kind = Label,    .Name = "lbWdt",     .Bounds = {16, 72, 80, 88},   .Caption = "Толщина:"},
-    TControlLayout{.Kind = SpinEdit, .Name = "seSpeed",   .Bounds = {88, 0, 153, 26},  .MinValue = 1,  .MaxValue = 39,  .Increment = 1, .Value = 20},
-    TControlLayout{.Kind = SpinEdit, .Name = "seLen",     .Bounds = {88, 32, 153, 58}, .MinValue = 10, .MaxValue = 100, .Increment = 1, .Value = 40},
-    TControlLayout{.Kind = SpinEdit, .Name = "seWdt",     .Bounds = {88, 64, 153, 90}, .MinValue = 1,  .MaxValue = 15,  .Increment = 2, .Value = 7},
+    TControlLayout{.Kind = SpinEdit, .Name = "seSpeed",   .Bounds = {88, 0, 153, 26},  .MinValue = SpeedRange.Min, .MaxValue = SpeedRange.Max, .Increment = 1, .Value = SpeedRange.Default},
+    TControlLayout{.Kind = SpinEdit, .Name = "seLen",     .Bounds = {88, 32, 153, 58}, .MinValue = LenRange.Min,   .MaxValue = LenRange.Max,   .Increment = 1, .Value = LenRange.Default},
+    TControlLayout{.Kind = SpinEdit, .Name = "seWdt",     .Bounds = {88, 64, 153, 90}, .MinValue = WdtRange.Min,   .MaxValue = WdtRange.Max,   .Increment = 2, .Value = WdtRange.Default},
     // clang-format on
 };
 

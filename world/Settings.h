@@ -5,15 +5,25 @@
 
 #include <cstdint>
 
-constexpr uint16_t DefaultSpeed = 20;
-constexpr uint16_t DefaultWdt = 7;
-constexpr uint16_t DefaultLen = 40;
+// Each setting's range and default, written here alone: the settings dialog's layout takes them from here.
+struct TSettingRange {
+    uint16_t Min;
+    uint16_t Max;
+    uint16_t Default;
+};
+constexpr TSettingRange SpeedRange{1, 39, 20};
+constexpr TSettingRange LenRange{10, 100, 40};
+constexpr TSettingRange WdtRange{1, 15, 7};
 
-// The game's pace: every playing pass counts (40 - Speed) * 250 000 + 1 times. 1 to 39.
+constexpr uint16_t DefaultSpeed = SpeedRange.Default;
+constexpr uint16_t DefaultWdt = WdtRange.Default;
+constexpr uint16_t DefaultLen = LenRange.Default;
+
+// The game's pace: every playing pass counts (40 - Speed) * 250 000 + 1 times.
 extern uint16_t Speed;
-// The worm's thickness: its number of strands, and the apple's number of rot trails. 1 to 15.
+// The worm's thickness: its number of strands, and the apple's number of rot trails.
 extern uint16_t Wdt;
-// The worm's length in points when a game starts. 10 to 100.
+// The worm's length in points when a game starts.
 extern uint16_t Len;
 
 // Gives the settings their defaults; the program does this before any window exists.
