@@ -14,6 +14,10 @@
 
 TWorm::TWorm(uint16_t Length, uint16_t Capacity) : Length(Length)
 {
+    // The worm turns about a point R from its centre line, a little beyond its flank (13 for thickness 7): half
+    // a turning step is the angle whose sine is half a pixel at that distance, and a turning step moves the
+    // centre R / (Wdt + 9), so that a thin worm turns as far as it goes straight. X and Y put the centre on
+    // the head of the strands' starting rows (25 + Length, and rows 39 to 38 + Wdt).
     const Extended R = Extended(Wdt) / 2 + Extended(9.5);
     TurnStep = ArcSinL(Extended(0.5) / R);
     X = Length + 25;
@@ -81,12 +85,15 @@ TStepResult TWorm::Step()
 
     Net = std::min(Net, 1);
     SetScore(uint32_t(std::max<int64_t>(int64_t(Score) + Net, 0)));
+    // Every strand has just gained a head point; retracting 1 - Net times (none when it grew, once when it
+    // stayed, twice or more when it ate rot) changes every strand's length by exactly the net count.
     for (int Pass = 0; Pass < 1 - Net; ++Pass)
         for (const auto& Strand : Strands)
             Strand->Retract();
     if (Length + Net > 65535)
         return srFull;
     Length = uint16_t(Length + Net);
+    // A worm must stay at least one and a half times as long as it is thick.
     if (Length < (3 * Wdt) / 2)
         return srPoisoned;
     const bool Swallowing =
