@@ -14,7 +14,7 @@
 
 TWorm::TWorm(uint16_t Length, uint16_t Capacity) : Length(Length)
 {
-    // The worm turns about a point R from its centre line, a little beyond its flank (13 for thickness 7): half
+    // The worm turns about a point R from its centre line, 9.5 pixels beyond its flank (13 for thickness 7): half
     // a turning step is the angle whose sine is half a pixel at that distance, and a turning step moves the
     // centre R / (Wdt + 9), so that a thin worm turns as far as it goes straight. X and Y put the centre on
     // the head of the strands' starting rows (25 + Length, and rows 39 to 38 + Wdt).
