@@ -27,9 +27,16 @@ set(CPACK_NSIS_PACKAGE_NAME Zyumbrik)
 set(CPACK_NSIS_URL_INFO_ABOUT "https://github.com/zyumbrik/zyumbrik")
 # A 64-bit installer, from Debian's amd64 stubs: the game is 64-bit, and so is Debian's Wine, which cannot
 # run the default 32-bit installer. It installs into Program Files for every user (CMake's template asks
-# for administrator rights), and an earlier version is uninstalled first.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# for administrator rights). WindowsInstaller.nsh: an earlier version is uninstalled first, and neither that
+# nor installing or uninstalling goes ahead while the game runs.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+  !define ZYUMBRIK_REGISTRY_KEY \"${CPACK_PACKAGE_INSTALL_DIRECTORY}\"
+  !include /CHARSET=UTF8 \"${PROJECT_SOURCE_DIR}/cmake/WindowsInstaller.nsh\"")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call ZyumbrikBeforeInstall")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.ZyumbrikWaitForNoGame")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The values reach the script as written here, quotes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

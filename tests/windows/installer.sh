@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Windows installer silently under Wine in a fresh prefix, checks what it put where and that the
-# installed game starts, then uninstalls it and checks that the game and its Start-menu entry are gone.
+# The Windows installer under Wine, in a fresh prefix on an X server of its own: a silent install (the files,
+# the Start-menu entry, the uninstall entry in Windows' list of programs), the installed game starting; with
+# that game running, an install and an uninstall that refuse and change nothing; with it closed, an install
+# over the installed version and an uninstall that leave nothing.
 # Usage: tests/windows/installer.sh INSTALLER.exe [WORK_DIR]
 # The prefix lives in WORK_DIR (a temporary directory unless given) and is removed at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The running game needs a display, and one of its own: not the developer's.
+if [ -z "${ZYUMBRIK_INSTALLER_DISPLAY:-}" ]; then
+  exec env ZYUMBRIK_INSTALLER_DISPLAY=1 xvfb-run -a "$0" "$@"
+fi
 installer=$(realpath "${1:?usage: installer.sh INSTALLER.exe [WORK_DIR]}")
 work=${2:-}
 if [ -z "$work" ]; then
@@ -16,8 +22,9 @@ else
   work=$(realpath "$work")
 fi
 prefix="$work/installer-prefix"
-export WINEPREFIX=$prefix
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
+  # The game, if a check failed while it ran, and the prefix's services.
   wineserver -k 2>/dev/null || true
   rm -rf "$prefix" "$prefix.lock" "$prefix.log"
 }
@@ -27,36 +34,82 @@ fail() {
   exit 1
 }
 
-# A fresh prefix, made by the runner the tests use; the installer's own exit status counts.
-"$here/wine-run" "$prefix" "$installer" /S
-WINEDEBUG=-all wineserver -w
-
+title=Zyumbrik
 game="$prefix/drive_c/Program Files/Zyumbrik"
-menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zyumbrik"
-for file in "$game/zyumbrik.exe" "$game/LICENSE.txt" "$game/Uninstall.exe" "$menu/Zyumbrik.lnk"; do
-  [ -f "$file" ] || fail "not installed: ${file#"$prefix/"}"
-done
-# Registered for Windows' list of programs, so that it can be uninstalled from there.
-uninstall_key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zyumbrik]'
-grep -qF "$uninstall_key" "$prefix/system.reg" || fail "no uninstall entry in the registry"
-echo "Installed: ${game#"$prefix/"}/zyumbrik.exe, LICENSE.txt, Uninstall.exe, the Start-menu entry and the uninstall entry"
+menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
+installed=("$game/zyumbrik.exe" "$game/LICENSE.txt" "$game/Uninstall.exe" "$menu/$title.lnk")
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zyumbrik'
 
-# The game starts from where it was installed: its main window comes up on an X server of its own.
-started=$(WINEDEBUG=-all xvfb-run -a bash -c '
-  wine "$1" >/dev/null 2>&1 &
+# Runs a Windows program in the prefix and returns its exit status. A silent installer that stops to ask
+# something waits for ever: that fails at once.
+run() {
+  local status=0
+  timeout 120 "$here/wine-run" "$prefix" "$@" || status=$?
+  [ "$status" != 124 ] || fail "$(basename "$1") did not end within 120 s: it waits for an answer, silent as it is"
+  return "$status"
+}
+# The installer's exit status; the first run makes the prefix.
+install() {
+  run "$installer" /S
+}
+# The uninstaller's exit status: run in place (_?=), it is the uninstaller that does the work, where run as
+# the Start menu runs it, it copies itself elsewhere and returns at once. NSIS takes everything after _?= as the
+# folder, unquoted: given as two arguments, Wine joins them with the space of "Program Files".
+uninstall() {
+  run "$game/Uninstall.exe" /S '_?=C:\Program' 'Files\Zyumbrik'
+}
+expect_installed() {
+  for file in "${installed[@]}"; do
+    [ -f "$file" ] || fail "$1: ${file#"$prefix/"} is missing"
+  done
+  wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "$1: the uninstall entry is missing"
+}
+# Starts the installed game and waits for its window; the game's process id is in $game_pid.
+start_game() {
+  wine "$game/zyumbrik.exe" >/dev/null 2>&1 &
+  game_pid=$!
   for _ in $(seq 1 150); do
-    if xdotool search --name "ю м б р и к" >/dev/null 2>&1; then echo started; break; fi
+    xdotool search --name "ю м б р и к" >/dev/null 2>&1 && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended at once"
     sleep 0.2
   done
-  wineserver -k' _ "$game/zyumbrik.exe")
-[ "$started" = started ] || fail "the installed game opened no window"
-echo "Started: the installed game's window came up"
+  fail "the installed game opened no window within 30 s"
+}
 
-"$here/wine-run" "$prefix" "$game/Uninstall.exe" /S
-WINEDEBUG=-all wineserver -w
-# The uninstaller copies itself elsewhere and returns at once; the server's end is its end.
-for file in "$game/zyumbrik.exe" "$game/LICENSE.txt" "$game/Uninstall.exe" "$menu/Zyumbrik.lnk"; do
+install || fail "the silent install failed (exit status $?)"
+wineserver -w
+expect_installed "after the install"
+echo "Installed: the game, its licence and uninstaller, the Start-menu entry and the uninstall entry"
+
+
+# The game starts from where it was installed. While it runs, neither the installer nor the uninstaller touches
+# anything: a silent run ends with status 2 where a player would be asked to close the game.
+start_game
+echo "Started: the installed game's window came up"
+status=0
+install || status=$?
+[ "$status" = 2 ] || fail "the installer ran with the game running: exit status $status"
+expect_installed "after the installer with the game running"
+status=0
+uninstall || status=$?
+[ "$status" = 2 ] || fail "the uninstaller ran with the game running: exit status $status"
+expect_installed "after the uninstaller with the game running"
+echo "Refused with the game running: the installer and the uninstaller ended with status 2, everything in place"
+
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" || true
+# Over the installed version, which the installer uninstalls first.
+install || fail "the install over the installed version failed (exit status $?)"
+wineserver -w
+expect_installed "after the install over the installed version"
+# As the Start menu runs it. The uninstaller copies itself elsewhere and returns at once; the server's end
+# is its end.
+run "$game/Uninstall.exe" /S
+wineserver -w
+for file in "${installed[@]}"; do
   [ ! -e "$file" ] || fail "left behind by the uninstaller: ${file#"$prefix/"}"
 done
-! grep -qF "$uninstall_key" "$prefix/system.reg" || fail "the uninstall entry is left in the registry"
-echo "Uninstalled: nothing of the game is left"
+[ ! -e "$menu" ] || fail "the Start-menu folder is left behind"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left in the registry"
+echo "With the game closed: installed over itself, then uninstalled; nothing of the game is left in the files" \
+  "or the registry"
