@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer under Wine, in a fresh prefix on an X server of its own: a silent install (the files,
-# the Start-menu entry, the uninstall entry in Windows' list of programs), the installed game starting; with
-# that game running, an install and an uninstall that refuse and change nothing; with it closed, an install
-# over the installed version and an uninstall that leave nothing.
+# The Windows installer under Wine, in a fresh prefix on an X server of its own: the installer's icon and
+# version resource, a silent install (the files, the Start-menu entry, the uninstall entry in Windows' list of
+# programs), the installed game starting; with that game running, an install and an uninstall that refuse and
+# change nothing; with it closed, an install over the installed version and an uninstall that leave nothing.
 # Usage: tests/windows/installer.sh INSTALLER.exe [WORK_DIR]
 # The prefix lives in WORK_DIR (a temporary directory unless given) and is removed at the end.
 set -euo pipefail
@@ -26,7 +26,7 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   # The game, if a check failed while it ran, and the prefix's services.
   wineserver -k 2>/dev/null || true
-  rm -rf "$prefix" "$prefix.lock" "$prefix.log"
+  rm -rf "$prefix" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg"
 }
 trap cleanup EXIT
 fail() {
@@ -34,7 +34,7 @@ fail() {
   exit 1
 }
 
-title=Zyumbrik
+title=Зюмбрик
 game="$prefix/drive_c/Program Files/Zyumbrik"
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
 installed=("$game/zyumbrik.exe" "$game/LICENSE.txt" "$game/Uninstall.exe" "$menu/$title.lnk")
@@ -64,6 +64,25 @@ expect_installed() {
   done
   wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "$1: the uninstall entry is missing"
 }
+# A value of the uninstall entry, as reg export writes it (UTF-16, which reg query would print in the
+# console's code page, Cyrillic lost).
+entry_value() {
+  wine reg export "$uninstall_key" "$work/entry.reg" /y >/dev/null 2>&1 || fail "no uninstall entry to export"
+  iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' | sed -n "s/^\"$1\"=//p"
+}
+# The strings of a program's version resource, one a line: each name followed by its value. The lengths and
+# types between them come out as control characters, or as a printable one on a line of its own.
+version_strings() {
+  wrestool -x --raw --type=16 "$1" | iconv -c -f UTF-16LE -t UTF-8 | LC_ALL=C tr '\000-\037' '\n' | grep -a .
+}
+version_value() {
+  version_strings "$1" | grep -a -A1 -x "$2" | tail -n 1
+}
+# The images of a program's icon, as PNG files in a folder of their own.
+icon_images() {
+  mkdir -p "$2"
+  wrestool -x --type=14 -o "$2/icon.ico" "$1" && icotool -x -o "$2" "$2/icon.ico" && rm "$2/icon.ico"
+}
 # Starts the installed game and waits for its window; the game's process id is in $game_pid.
 start_game() {
   wine "$game/zyumbrik.exe" >/dev/null 2>&1 &
@@ -79,8 +98,23 @@ start_game() {
 install || fail "the silent install failed (exit status $?)"
 wineserver -w
 expect_installed "after the install"
-echo "Installed: the game, its licence and uninstaller, the Start-menu entry and the uninstall entry"
+[ "$(entry_value DisplayName)" = "\"$title\"" ] || fail "Windows' list of programs calls it $(entry_value DisplayName)"
+echo "Installed: the game, its licence and uninstaller, the Start-menu entry \"$title\"; in the list of programs" \
+  "as \"$title\""
 
+# The installer and the uninstaller show the game's icon, and say what the game's version resource says.
+icon_images "$game/zyumbrik.exe" "$work/resources/game"
+icon_images "$installer" "$work/resources/installer"
+icon_images "$game/Uninstall.exe" "$work/resources/uninstaller"
+diff -r "$work/resources/game" "$work/resources/installer" >/dev/null || fail "the installer's icon is not the game's"
+diff -r "$work/resources/game" "$work/resources/uninstaller" >/dev/null || fail "the uninstaller's icon is not the game's"
+for name in ProductName ProductVersion CompanyName; do
+  value=$(version_value "$installer" "$name")
+  [ -n "$value" ] && [ "$value" = "$(version_value "$game/zyumbrik.exe" "$name")" ] ||
+    fail "the installer's version resource gives $name '$value', the game's '$(version_value "$game/zyumbrik.exe" "$name")'"
+done
+echo "Resources: the game's icon on the installer and the uninstaller ($(ls "$work/resources/game" | wc -l) images)," \
+  "$(version_value "$installer" ProductName) $(version_value "$installer" ProductVersion) in the installer's version"
 
 # The game starts from where it was installed. While it runs, neither the installer nor the uninstaller touches
 # anything: a silent run ends with status 2 where a player would be asked to close the game.
