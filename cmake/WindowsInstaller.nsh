@@ -1,8 +1,9 @@
 ; SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; What the game's installer adds to CPack's NSIS script: the game closed before anything is installed or
-; uninstalled, and an earlier version uninstalled only then. WindowsPackage.cmake includes it at the top of
-; the script and defines ZYUMBRIK_REGISTRY_KEY; the script's sections call the functions.
+; uninstalled, an earlier version uninstalled only then, the installed size and folder for Windows' list of
+; programs, and the vendor's registry key gone with the game. WindowsPackage.cmake includes it at the top of
+; the script and defines ZYUMBRIK_VENDOR and ZYUMBRIK_REGISTRY_KEY; the script's sections call the functions.
 
 !include FileFunc.nsh
 !include LogicLib.nsh
@@ -62,4 +63,17 @@ Function ZyumbrikBeforeInstall
   ; Run in place, the old uninstaller cannot remove itself.
   Delete "$0"
   RMDir "$1"
+FunctionEnd
+
+; After the files: where they are and how much room they take (in KB), for Windows' list of programs.
+Function ZyumbrikAfterInstall
+  WriteRegStr SHCTX "${ZYUMBRIK_UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD SHCTX "${ZYUMBRIK_UNINSTALL_KEY}" "EstimatedSize" "$0"
+FunctionEnd
+
+; CPack's uninstaller removes the game's own key under the vendor's, and leaves the vendor's key, empty.
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX "Software\${ZYUMBRIK_VENDOR}"
 FunctionEnd

@@ -43,11 +43,13 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode
   VIAddVersionKey /LANG=1049 LegalCopyright \"2026 ${CPACK_PACKAGE_VENDOR}, GPL-3.0-or-later\"
   VIAddVersionKey /LANG=1049 FileVersion ${PROJECT_VERSION}
   VIAddVersionKey /LANG=1049 ProductVersion ${PROJECT_VERSION}
+  !define ZYUMBRIK_VENDOR \"${CPACK_PACKAGE_VENDOR}\"
   !define ZYUMBRIK_REGISTRY_KEY \"${CPACK_PACKAGE_INSTALL_DIRECTORY}\"
   !include /CHARSET=UTF8 \"${PROJECT_SOURCE_DIR}/cmake/WindowsInstaller.nsh\"")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call ZyumbrikBeforeInstall")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call ZyumbrikAfterInstall")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.ZyumbrikWaitForNoGame")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The values reach the script as written here, quotes and all.

@@ -39,6 +39,7 @@ game="$prefix/drive_c/Program Files/Zyumbrik"
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
 installed=("$game/zyumbrik.exe" "$game/LICENSE.txt" "$game/Uninstall.exe" "$menu/$title.lnk")
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zyumbrik'
+vendor_key='HKLM\Software\The Zyumbrik developers'
 
 # Runs a Windows program in the prefix and returns its exit status. A silent installer that stops to ask
 # something waits for ever: that fails at once.
@@ -99,8 +100,17 @@ install || fail "the silent install failed (exit status $?)"
 wineserver -w
 expect_installed "after the install"
 [ "$(entry_value DisplayName)" = "\"$title\"" ] || fail "Windows' list of programs calls it $(entry_value DisplayName)"
+[ "$(entry_value InstallLocation)" = '"C:\\Program Files\\Zyumbrik"' ] ||
+  fail "the uninstall entry's InstallLocation is $(entry_value InstallLocation)"
+# In KB, as Windows shows it: the three files, give or take a KB each.
+estimated=$(entry_value EstimatedSize)
+[[ "$estimated" =~ ^dword:([0-9a-f]{8})$ ]] || fail "the uninstall entry's EstimatedSize is '$estimated'"
+kb=$((16#${BASH_REMATCH[1]}))
+bytes=$(cat "$game"/* | wc -c)
+[ $((kb * 1024 - bytes)) -le 3072 ] && [ $((bytes - kb * 1024)) -le 3072 ] ||
+  fail "EstimatedSize says $kb KB, the files are $bytes bytes"
 echo "Installed: the game, its licence and uninstaller, the Start-menu entry \"$title\"; in the list of programs" \
-  "as \"$title\""
+  "as \"$title\", at C:\\Program Files\\Zyumbrik, $kb KB"
 
 # The installer and the uninstaller show the game's icon, and say what the game's version resource says.
 icon_images "$game/zyumbrik.exe" "$work/resources/game"
@@ -145,5 +155,6 @@ for file in "${installed[@]}"; do
 done
 [ ! -e "$menu" ] || fail "the Start-menu folder is left behind"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left in the registry"
+! wine reg query "$vendor_key" >/dev/null 2>&1 || fail "the vendor's key is left in the registry"
 echo "With the game closed: installed over itself, then uninstalled; nothing of the game is left in the files" \
   "or the registry"
