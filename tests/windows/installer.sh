@@ -6,7 +6,8 @@
 # programs), the installed game starting; with that game running, an install and an uninstall that refuse and
 # change nothing; with it closed, an install over the installed version and an uninstall that leave nothing.
 # Usage: tests/windows/installer.sh INSTALLER.exe [WORK_DIR]
-# The prefix lives in WORK_DIR (a temporary directory unless given) and is removed at the end.
+# The prefix lives in WORK_DIR (a temporary directory unless given); both are removed at the end, the directory
+# only if the test made it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The running game needs a display, and one of its own: not the developer's.
@@ -15,8 +16,10 @@ if [ -z "${ZYUMBRIK_INSTALLER_DISPLAY:-}" ]; then
 fi
 installer=$(realpath "${1:?usage: installer.sh INSTALLER.exe [WORK_DIR]}")
 work=${2:-}
+own_work=
 if [ -z "$work" ]; then
   work=$(mktemp -d)
+  own_work=$work
 else
   mkdir -p "$work"
   work=$(realpath "$work")
@@ -26,7 +29,7 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   # The game, if a check failed while it ran, and the prefix's services.
   wineserver -k 2>/dev/null || true
-  rm -rf "$prefix" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg"
+  rm -rf "$prefix" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg" ${own_work:+"$own_work"}
 }
 trap cleanup EXIT
 fail() {
@@ -42,7 +45,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zyumbrik
 vendor_key='HKLM\Software\The Zyumbrik developers'
 
 # Runs a Windows program in the prefix and returns its exit status. A silent installer that stops to ask
-# something waits for ever: that fails at once.
+# something waits for ever: that fails after 120 s, not at CTest's timeout.
 run() {
   local status=0
   timeout 120 "$here/wine-run" "$prefix" "$@" || status=$?
