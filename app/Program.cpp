@@ -3,8 +3,7 @@
 // Program start: the settings, the application, the main window, the settings dialog, the message loop.
 #include "Program.h"
 
-#include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
+#include "ui/GameWindows.h"
 
 #include "world/Settings.h"
 
@@ -17,18 +16,12 @@ int RunProgram(int& Argc, char** Argv)
 {
     SetDefaultSettings();
     TApplication App(Argc, Argv);
-    // Shown at once; its first activation creates the game.
-    TMForm MainForm;
-    MForm = &MainForm;
-    MainForm.Window().Show();
-    // Owned by the main window, so that it stays above it on every desktop.
-    TfmConf Settings(MainForm.Window());
-    fmConf = &Settings;
-    App.Run();
-    // The windows close with the forms below; what the toolkit and the desktop's services still do after
-    // that may take a fraction of a second, not the seconds some desktops have been seen to take.
-    EndProcessWithin(std::chrono::milliseconds(300), 0);
-    fmConf = nullptr;
-    MForm = nullptr;
+    {
+        const TGameWindows Windows;
+        App.Run();
+        // The windows close as they go; what the toolkit and the desktop's services still do after that may
+        // take a fraction of a second, not the seconds some desktops have been seen to take.
+        EndProcessWithin(std::chrono::milliseconds(300), 0);
+    }
     return 0;
 }

@@ -3,7 +3,7 @@
 // The real main window for the benchmarks that run the game in it.
 #pragma once
 
-#include "ui/MainWindow.h"
+#include "ui/GameWindows.h"
 
 #include "world/Game.h"
 
@@ -20,12 +20,11 @@
 // the current one. Settle lets the window system's first paint requests go by before the measuring starts.
 class TShownMainWindow {
 public:
-    explicit TShownMainWindow(std::chrono::milliseconds Settle = {}) : FForm(std::make_unique<TMForm>())
+    explicit TShownMainWindow(std::chrono::milliseconds Settle = {})
+        : FWindows(std::make_unique<TGameWindows>(
+              // Without a window manager nothing else gives an X window the focus.
+              [](TMForm& Main) { QtWidget(Main.Window()).activateWindow(); }))
     {
-        MForm = FForm.get();
-        FForm->Window().Show();
-        // Without a window manager nothing else gives an X window the focus.
-        QtWidget(FForm->Window()).activateWindow();
         const auto Pump = [] {
             Application->ProcessMessages();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -40,16 +39,15 @@ public:
     {
         if (Game && Game->State != gsStopped)
             Game->Stop();
-        FForm.reset();
-        MForm = nullptr;
+        FWindows.reset();
         Application->OnDeactivate = nullptr;
     }
     TShownMainWindow(const TShownMainWindow&) = delete;
     TShownMainWindow& operator=(const TShownMainWindow&) = delete;
 
-    TMForm& operator*() const { return *FForm; }
-    TMForm* operator->() const { return FForm.get(); }
+    TMForm& operator*() const { return FWindows->Main(); }
+    TMForm* operator->() const { return &FWindows->Main(); }
 
 private:
-    std::unique_ptr<TMForm> FForm;
+    std::unique_ptr<TGameWindows> FWindows;
 };

@@ -3,8 +3,7 @@
 // Steps a second in the real main window and game loop, at the speeds named on the command line, and what a
 // pump with nothing to do costs: the same source on Linux and on Windows, so that both can be set side by side.
 // Usage: step_rate [seconds per speed] [speed...]; prints one line per figure.
-#include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
+#include "ui/GameWindows.h"
 
 #include "world/Countdown.h"
 #include "world/Game.h"
@@ -72,11 +71,7 @@ int main(int Argc, char** Argv)
 {
     SetDefaultSettings();
     TApplication App(Argc, Argv);
-    TMForm Form;
-    MForm = &Form;
-    Form.Window().Show();
-    TfmConf Conf(Form.Window());
-    fmConf = &Conf;
+    const TGameWindows Windows;
     if (!WaitForGame()) {
         std::fprintf(stderr, "step_rate: the main window was never activated\n");
         return 1;
@@ -96,7 +91,5 @@ int main(int Argc, char** Argv)
     std::printf("pump in the middle of a step, nothing pending: %.2f us\n", PumpMicroseconds(App.StepPump(), 2000));
     for (const uint16_t Played : Speeds)
         std::printf("Speed %2u: %.1f steps a second\n", unsigned(Played), StepsPerSecond(Played, Span));
-    fmConf = nullptr;
-    MForm = nullptr;
     return 0;
 }

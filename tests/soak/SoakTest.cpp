@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random play under the real windows: many games over random settings, random arrows, and random
 // commands arriving at random message-pump points, with the game's invariants checked between steps.
-#include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
+#include "ui/GameWindows.h"
 
 #include "world/Apple.h"
 #include "world/Countdown.h"
@@ -87,12 +86,10 @@ private:
     {
         ++Figures.Runs;
         TApplication App(FArgc, FArgv);
-        auto Form = std::make_unique<TMForm>();
-        MForm = Form.get();
-        Form->Window().Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&QtWidget(Form->Window())));
-        auto Conf = std::make_unique<TfmConf>(Form->Window());
-        fmConf = Conf.get();
+        bool Active = false;
+        auto Windows = std::make_unique<TGameWindows>(
+            [&](TMForm& Main) { Active = QTest::qWaitForWindowActive(&QtWidget(Main.Window())); });
+        ASSERT_TRUE(Active);
         Playfield().Pump = this;
         App.OnProcessMessages = [this] { MaybeCommand(false); };
         QTimer Answerer;
@@ -104,10 +101,7 @@ private:
 
         Answerer.stop();
         App.OnProcessMessages = nullptr;
-        fmConf = nullptr;
-        Conf.reset();
-        MForm = nullptr;
-        Form.reset();
+        Windows.reset();
         Game = nullptr;
     }
 

@@ -322,7 +322,7 @@ TEST_F(SettingsDialogTest, OkStoresTheFieldsInTheirRanges)
         SCOPED_TRACE(C.Name);
         Store(Before);
         InDialog([&] {
-            TypeOver(Conf.get()->*C.Field, C.Typed);
+            TypeOver(Conf->*C.Field, C.Typed);
             C.Ok();
         });
         EXPECT_EQ(Stored(), C.After);
@@ -433,7 +433,7 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
     InDialog([&] {
         for (const Case& C : Cases) {
             SCOPED_TRACE(C.Name);
-            TSpinEdit* Field = Conf.get()->*C.Field;
+            TSpinEdit* Field = Conf->*C.Field;
             Conf->FormShow(&Conf->Window());
             Beeps = 0;
             C.Input(Field);
@@ -471,7 +471,7 @@ TEST_F(SettingsDialogTest, TheFieldIsBroughtIntoRangeWhenLeft)
     InDialog([&] {
         for (const Case& C : Cases) {
             SCOPED_TRACE(C.Name);
-            TSpinEdit* Field = Conf.get()->*C.Field;
+            TSpinEdit* Field = Conf->*C.Field;
             TypeOver(Field, C.Typed);
             Key(Qt::Key_Tab);
             EXPECT_FALSE(HasFocus(Field));
@@ -493,7 +493,7 @@ TEST_F(SettingsDialogTest, ValuesSetByTheProgramAreBroughtIntoRange)
         {&TfmConf::seWdt, -1, 1},  {&TfmConf::seWdt, 16, 15},   {&TfmConf::seWdt, 8, 8},
     };
     for (const Case& C : Cases) {
-        TSpinEdit* Field = Conf.get()->*C.Field;
+        TSpinEdit* Field = Conf->*C.Field;
         SCOPED_TRACE(Field->Name() + " " + std::to_string(C.Set));
         Field->SetValue(C.Set);
         EXPECT_EQ(Shown(Field), QString::number(C.Shown));

@@ -4,8 +4,7 @@
 // and to act at the message-pump points of a running game.
 #pragma once
 
-#include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
+#include "ui/GameWindows.h"
 
 #include "world/Apple.h"
 #include "world/Game.h"
@@ -81,22 +80,19 @@ protected:
         ASSERT_FALSE(Application->Terminated()) << "each test starts with an application object of its own";
         SetDefaultSettings();
         Speed = 39; // the shortest countdown
-        Form = std::make_unique<TMForm>();
-        MForm = Form.get();
-        Form->Window().Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWindow()));
-        Conf = std::make_unique<TfmConf>(Form->Window());
-        fmConf = Conf.get();
+        bool Active = false;
+        Windows = std::make_unique<TGameWindows>(
+            [&](TMForm& Main) { Active = QTest::qWaitForWindowActive(&QtWidget(Main.Window())); });
+        Form = &Windows->Main();
+        Conf = &Windows->Settings();
+        ASSERT_TRUE(Active);
         ASSERT_NE(Game, nullptr);
     }
     void TearDown() override
     {
         Application->OnProcessMessages = nullptr;
         Application->OnDeactivate = nullptr;
-        fmConf = nullptr;
-        Conf.reset();
-        MForm = nullptr;
-        Form.reset();
+        Windows.reset();
     }
 
     // Runs Action at the Call-th message-pump point from now; several can be set before the game runs.
@@ -155,8 +151,9 @@ protected:
     QMainWindow& MainWindow() const { return dynamic_cast<QMainWindow&>(QtWidget(Form->Window())); }
     QDialog& Dialog() const { return dynamic_cast<QDialog&>(QtWidget(Conf->Window())); }
 
-    std::unique_ptr<TMForm> Form;
-    std::unique_ptr<TfmConf> Conf;
+    std::unique_ptr<TGameWindows> Windows;
+    TMForm* Form = nullptr;
+    TfmConf* Conf = nullptr;
 
 private:
     void SendKey(QEvent::Type Type, int Key, bool Repeat)
