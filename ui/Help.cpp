@@ -3,7 +3,11 @@
 // The short help behind the "?" menu.
 #include "Help.h"
 
+#include "world/Settings.h"
+
 #include "platform/MessageBoxes.h"
+
+#include <string>
 
 // Each dash is bound to the word before it by a no-break space (\u00A0): the box's width is the desktop's
 // choice, and a line that began with a dash would read as a list item.
@@ -25,13 +29,19 @@ void ShowHowToPlay()
 
 void ShowHowToConfigure()
 {
+    // The ranges and defaults as the settings unit has them.
+    const auto N = [](uint16_t Value) { return std::to_string(Value); };
+    const auto Range = [&N](const TSettingRange& R) { return "от " + N(R.Min) + " до " + N(R.Max); };
     ShowHelp("Как настроить?",
              "<p>Настройки (F9) меняются, пока игра не идёт, и действуют со следующей игры.</p>"
-             "<p><b>Скорость</b>\u00A0— от 1 до 39, чем больше, тем быстрее; исходно 20.<br>"
-             "<b>Длина</b>\u00A0— длина червяка в начале игры, от 10 до 100; исходно 40.<br>"
-             "<b>Толщина</b>\u00A0— сколько полосок в червяке, от 1 до 15; исходно 7.</p>"
-             "<p>«Исходные» возвращает 20, 40 и 7, «Так точно» запоминает, «Отмена»\u00A0— нет. "
-             "При новом запуске игра снова начинает с исходных настроек.</p>");
+             "<p><b>Скорость</b>\u00A0— " +
+                 Range(SpeedRange) + ", чем больше, тем быстрее; исходно " + N(SpeedRange.Default) +
+                 ".<br><b>Длина</b>\u00A0— длина червяка в начале игры, " + Range(LenRange) + "; исходно " +
+                 N(LenRange.Default) + ".<br><b>Толщина</b>\u00A0— сколько полосок в червяке, " + Range(WdtRange) +
+                 "; исходно " + N(WdtRange.Default) + ".</p><p>«Исходные» возвращает " + N(SpeedRange.Default) + ", " +
+                 N(LenRange.Default) + " и " + N(WdtRange.Default) +
+                 ", «Так точно» запоминает, «Отмена»\u00A0— нет. "
+                 "При новом запуске игра снова начинает с исходных настроек.</p>");
 }
 
 void ShowAbout()
