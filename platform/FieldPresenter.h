@@ -10,10 +10,6 @@
 
 #include <chrono>
 
-// The paint box's size: the field, 630 x 360, and one column and one row beyond it that are not field.
-constexpr int PaintBoxWidth = 631;
-constexpr int PaintBoxHeight = 361;
-
 // Pixel writes only mark the canvas dirty. The dirty region is shown at the next message processing that
 // interrupts no step, when the pace allows; the timer shows it where no such processing comes in time (a
 // dialog, no game running). A toolkit does three things for it: start a timer, stop it, and put a

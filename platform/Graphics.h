@@ -23,6 +23,10 @@ constexpr TColor RGB(uint8_t Red, uint8_t Green, uint8_t Blue)
 #endif
 
 // Right and Bottom are exclusive.
+// The paint box's size: the field, 630 x 360, and one column and one row beyond it that are not field.
+constexpr int PaintBoxWidth = 631;
+constexpr int PaintBoxHeight = 361;
+
 struct TRect {
     int32_t Left = 0;
     int32_t Top = 0;

@@ -26,7 +26,7 @@ constexpr std::array MainControls{
     TControlLayout{.Kind = MenuItem, .Name = "miQconf",    .Caption = "Как настроить?", .Menu = "miQuestion"},
     TControlLayout{.Kind = MenuItem, .Name = "miQother",   .Caption = "Другие игры",    .Menu = "miQuestion"},
     TControlLayout{.Kind = MenuItem, .Name = "miQabout",   .Caption = "О...",           .Menu = "miQuestion"},
-    TControlLayout{.Kind = PaintBox, .Name = "pbGfld",  .Bounds = {8, 24, 639, 385}},
+    TControlLayout{.Kind = PaintBox, .Name = "pbGfld",  .Bounds = {8, 24, 8 + PaintBoxWidth, 24 + PaintBoxHeight}},
     TControlLayout{.Kind = Label,    .Name = "lbPause", .Bounds = {8, 0, 191, 16},   .Caption = "Пауза. F3 для продолжения.", .Visible = false},
     TControlLayout{.Kind = Label,    .Name = "Label1",  .Bounds = {248, 0, 283, 16}, .Caption = "Счёт:", .Visible = false},
     TControlLayout{.Kind = Label,    .Name = "lbScore", .Bounds = {304, 0, 307, 16}, .Visible = false},

@@ -3,13 +3,15 @@
 // What the world lives on: the playfield's canvas, the apple picture and the message pump, and the full repaint.
 #pragma once
 
+#include "platform/Graphics.h"
+
 class TBitmap;
 class TCanvas;
 class TMessagePump;
 
 // The field proper: x 0 to 629, y 0 to 359. The paint box's last column and row lie outside it.
-constexpr int FieldWidth = 630;
-constexpr int FieldHeight = 360;
+constexpr int FieldWidth = PaintBoxWidth - 1;
+constexpr int FieldHeight = PaintBoxHeight - 1;
 
 // Handed in by whoever shows the field: the main window, or a test with no window at all.
 struct TPlayfield {
