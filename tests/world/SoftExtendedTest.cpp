@@ -4,6 +4,8 @@
 // kind (subnormals, overflow, cancellation, infinities and NaNs among them). Where long double is the x87's,
 // each result is compared with the hardware's; every processor digests its results, and the digest must be
 // the one the x87 gives.
+#include "ExtendedText.h"
+
 #include "world/SoftExtended.h"
 
 #include <gtest/gtest.h>
@@ -92,14 +94,6 @@ public:
 private:
     uint64_t FValue = 0xcbf29ce484222325u;
 };
-
-std::string Hex(const TExtendedBits& Bits)
-{
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
-                  static_cast<unsigned long long>(Bits.Significand));
-    return Text;
-}
 
 #ifdef X87_AT_HAND
 long double OnX87(TSoftExtended X)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worm's trigonometry: the true value rounded once to extended precision, whichever way this processor
 // computes it, measured against MPFR's correctly rounded answer.
+#include "ExtendedText.h"
+
 #include "world/ExtendedMath.h"
 
 #ifdef ZYUMBRIK_HAVE_MPFR
@@ -10,22 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
-
 #ifdef ZYUMBRIK_HAVE_MPFR
-namespace {
-
-std::string Hex(const TExtendedBits& Bits)
-{
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
-                  static_cast<unsigned long long>(Bits.Significand));
-    return Text;
-}
-
-} // namespace
-
 TEST(TrigonometryTest, RoundedAsMpfrRoundsWhereverTheWormGoes)
 {
     // Headings of a long game, a few hundred turns either way, and arcsine's whole domain.

@@ -1,23 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worm: its start geometry, the worked first steps, and what a step reports.
+#include "ExtendedText.h"
 #include "WorldFixture.h"
 
-#include <cstdio>
 #include <string>
 
 using WormTest = WorldTest;
 
 namespace {
-
-// An extended value's 80 bits as text, so that a failure shows where two values part.
-std::string Hex(TExtendedBits Bits)
-{
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
-                  static_cast<unsigned long long>(Bits.Significand));
-    return Text;
-}
 
 std::string Hex(Extended X)
 {
