@@ -10,13 +10,7 @@ linux=$(cd "${1:-$here/build}" && pwd)
 windows=$(cd "${2:-$here/build-windows}" && pwd)
 seconds=${3:-5}
 
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -f "$displayfile"' EXIT
-until [ -s "$displayfile" ]; do sleep 0.05; done
-export DISPLAY=":$(head -1 "$displayfile")"
-openbox >/dev/null 2>&1 &
+source "$here/bench/desktop.sh"
 
 echo "Linux (Qt on X11):"
 QT_QPA_PLATFORM=xcb "$linux/bench/step_rate" "$seconds" 2>/dev/null

@@ -1,0 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the benchmarks that play in the real window: an X server of their own with openbox (a window
+# manager activates the window, as on a desktop), DISPLAY pointing at it, both ended when the script exits.
+desktop_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$desktop_file" 2>/dev/null &
+desktop_xvfb=$!
+desktop_openbox=
+trap 'kill $desktop_openbox $desktop_xvfb 2>/dev/null; rm -f "$desktop_file"' EXIT
+until [ -s "$desktop_file" ]; do sleep 0.05; done
+export DISPLAY=":$(head -1 "$desktop_file")"
+openbox >/dev/null 2>&1 &
+desktop_openbox=$!
