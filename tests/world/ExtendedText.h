@@ -11,6 +11,7 @@
 inline std::string Hex(const TExtendedBits& Bits)
 {
     char Text[32];
-    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent, static_cast<unsigned long long>(Bits.Significand));
+    std::snprintf(Text, sizeof Text, "%04x:%016llx", Bits.SignExponent,
+                  static_cast<unsigned long long>(Bits.Significand));
     return Text;
 }
