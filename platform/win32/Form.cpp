@@ -1,43 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The form and CreateForm.
+// The form at work: shown, modal, its keys previewed and its commands and messages handled. CreateForm.cpp
+// builds it.
 #include "Form.h"
 
 #include "Button.h"
-#include "Fonts.h"
-#include "Image.h"
-#include "Label.h"
-#include "MenuItem.h"
 #include "Native.h"
-#include "PaintBox.h"
 #include "SpinEdit.h"
 #include "SystemBeep.h"
-#include "Text.h"
 
 #include <stdexcept>
 
 namespace {
-
-constexpr wchar_t ClassName[] = L"ZyumbrikForm";
-// Menu commands and controls are numbered from here; IDOK and IDCANCEL, which a dialog's Enter and Escape
-// send, stand for nothing.
-constexpr UINT FirstId = 100;
-
-ATOM FormClass()
-{
-    static const ATOM Class = [] {
-        WNDCLASSEXW Info{};
-        Info.cbSize = sizeof(Info);
-        Info.lpfnWndProc = DefWindowProcW;
-        Info.hInstance = GetModuleHandleW(nullptr);
-        Info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        Info.hbrBackground = reinterpret_cast<HBRUSH>(INT_PTR(COLOR_BTNFACE + 1));
-        Info.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"ZYUMBRIK");
-        Info.lpszClassName = ClassName;
-        return RegisterClassExW(&Info);
-    }();
-    return Class;
-}
 
 TShiftState ShiftNow()
 {
@@ -51,49 +25,7 @@ TShiftState ShiftNow()
     return Shift;
 }
 
-BYTE AcceleratorFlags(TShiftState Shift)
-{
-    BYTE Flags = FVIRTKEY;
-    if (Shift & ssShift)
-        Flags |= FSHIFT;
-    if (Shift & ssCtrl)
-        Flags |= FCONTROL;
-    if (Shift & ssAlt)
-        Flags |= FALT;
-    return Flags;
-}
-
 } // namespace
-
-TWinForm::TWinForm(const TFormLayout& Layout, TForm* Owner)
-    : FCaption(Layout.Caption), FClientWidth(Layout.ClientWidth), FClientHeight(Layout.ClientHeight),
-      FIsDialog(Layout.BorderStyle == TBorderStyle::Dialog), FOwner(dynamic_cast<TWinForm*>(Owner))
-{
-    const DWORD Style =
-        FIsDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    const DWORD ExStyle = FIsDialog ? WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT : WS_EX_CONTROLPARENT;
-    bool HasMenu = false;
-    for (const TControlLayout& Control : Layout.Controls)
-        HasMenu = HasMenu || Control.Kind == TControlKind::Menu;
-    if (HasMenu)
-        FMenu = CreateMenu();
-
-    RECT Bounds{0, 0, Layout.ClientWidth, Layout.ClientHeight};
-    AdjustWindowRectEx(&Bounds, Style, HasMenu, ExStyle);
-    FHandle = CreateWindowExW(ExStyle, MAKEINTATOM(FormClass()), Widen(FCaption).c_str(), Style, Layout.Left,
-                              Layout.Top, Bounds.right - Bounds.left, Bounds.bottom - Bounds.top,
-                              FOwner ? FOwner->Handle() : nullptr, FMenu, GetModuleHandleW(nullptr), nullptr);
-    if (!FHandle)
-        throw std::runtime_error("CreateWindowExW failed for a form");
-    SetWindowLongPtrW(FHandle, GWLP_USERDATA, LONG_PTR(this));
-    SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&WindowProc));
-    SendMessageW(FHandle, WM_SETFONT, WPARAM(FormFont()), FALSE);
-
-    CreateControls(Layout);
-    if (FMenu)
-        DrawMenuBar(FHandle);
-    KeepClientSize();
-}
 
 void TWinForm::KeepClientSize()
 {
@@ -118,54 +50,8 @@ TWinForm::~TWinForm()
     FControls.clear();
     if (FAccelerators)
         DestroyAcceleratorTable(FAccelerators);
-    SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
+    Detach(FHandle);
     DestroyWindow(FHandle);
-}
-
-void TWinForm::CreateControls(const TFormLayout& Layout)
-{
-    std::map<std::string_view, HMENU> Menus;
-    std::vector<ACCEL> Keys;
-    UINT Id = FirstId;
-    for (const TControlLayout& Control : Layout.Controls) {
-        switch (Control.Kind) {
-        case TControlKind::Menu: {
-            HMENU Popup = CreatePopupMenu();
-            AppendMenuW(FMenu, MF_POPUP | MF_STRING, UINT_PTR(Popup), Widen(Control.Caption).c_str());
-            Menus[Control.Name] = Popup;
-            break;
-        }
-        case TControlKind::MenuSeparator: AppendMenuW(Menus.at(Control.Menu), MF_SEPARATOR, 0, nullptr); break;
-        case TControlKind::MenuItem: {
-            auto Item = std::make_unique<TWinMenuItem>(Control, Menus.at(Control.Menu), Id);
-            FCommands[Id] = Item.get();
-            if (Control.ShortCut.Key != 0)
-                Keys.push_back({AcceleratorFlags(Control.ShortCut.Shift), Control.ShortCut.Key, WORD(Id)});
-            FControls.push_back(std::move(Item));
-            ++Id;
-            break;
-        }
-        case TControlKind::Label: FControls.push_back(std::make_unique<TWinLabel>(Control, FHandle)); break;
-        case TControlKind::Button: {
-            auto Button = std::make_unique<TWinButton>(Control, FHandle, int(Id));
-            FCommands[Id++] = Button.get();
-            FControls.push_back(std::move(Button));
-            break;
-        }
-        case TControlKind::SpinEdit: {
-            auto Spin = std::make_unique<TWinSpinEdit>(Control, FHandle, int(Id));
-            FCommands[Id] = Spin.get();
-            FUpDowns[Spin->UpDown()] = Spin.get();
-            Id += 2;
-            FControls.push_back(std::move(Spin));
-            break;
-        }
-        case TControlKind::PaintBox: FControls.push_back(std::make_unique<TWinPaintBox>(Control, FHandle)); break;
-        case TControlKind::Image: FControls.push_back(std::make_unique<TWinImage>(Control)); break;
-        }
-    }
-    if (!Keys.empty())
-        FAccelerators = CreateAcceleratorTableW(Keys.data(), int(Keys.size()));
 }
 
 bool TWinForm::Visible() const
@@ -233,9 +119,9 @@ TControl& TWinForm::Control(std::string_view Name)
 TWinForm* TWinForm::FormOf(HWND Window)
 {
     HWND Root = Window ? GetAncestor(Window, GA_ROOT) : nullptr;
-    if (!Root || GetClassLongPtrW(Root, GCW_ATOM) != FormClass())
+    if (!IsOfClass(Root, TWindowClass::Form))
         return nullptr;
-    return reinterpret_cast<TWinForm*>(GetWindowLongPtrW(Root, GWLP_USERDATA));
+    return static_cast<TWinForm*>(TWindowHandler::Of(Root));
 }
 
 void TWinForm::FocusControl(HWND Control)
@@ -326,7 +212,7 @@ void TWinForm::Command(UINT Id, UINT Code)
         Spin->ApplyRange();
 }
 
-LRESULT TWinForm::WindowMessage(UINT Message, WPARAM WParam, LPARAM LParam)
+LRESULT TWinForm::WindowMessage(HWND, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_ACTIVATE:
@@ -376,17 +262,4 @@ LRESULT TWinForm::WindowMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     default: break;
     }
     return DefWindowProcW(FHandle, Message, WParam, LParam);
-}
-
-LRESULT CALLBACK TWinForm::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    auto* Form = reinterpret_cast<TWinForm*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-    if (!Form)
-        return DefWindowProcW(Window, Message, WParam, LParam);
-    return Form->WindowMessage(Message, WParam, LParam);
-}
-
-std::unique_ptr<TForm> CreateForm(const TFormLayout& Layout, TForm* Owner)
-{
-    return std::make_unique<TWinForm>(Layout, Owner);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "WinApi.h"
+#include "WindowClass.h"
 
 #include "platform/Controls.h"
 
@@ -14,7 +15,7 @@
 
 class TWinSpinEdit;
 
-class TWinForm : public TForm {
+class TWinForm : public TForm, private TWindowHandler {
 public:
     TWinForm(const TFormLayout& Layout, TForm* Owner);
     ~TWinForm() override;
@@ -39,8 +40,7 @@ public:
     const std::set<uint16_t>& HeldKeys() const { return FHeld; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
-    LRESULT WindowMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+    LRESULT WindowMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) override;
     void CreateControls(const TFormLayout& Layout);
     void Command(UINT Id, UINT Code);
     // What a dialog's Enter (IDOK) and Escape (IDCANCEL) do.

@@ -11,7 +11,6 @@ namespace {
 constexpr int Width = PaintBoxWidth;
 constexpr int Height = PaintBoxHeight;
 constexpr UINT_PTR LateTimer = 1;
-constexpr wchar_t ClassName[] = L"ZyumbrikPaintBox";
 
 double ScreenRefreshRate()
 {
@@ -21,20 +20,6 @@ double ScreenRefreshRate()
     return Hz;
 }
 
-void RegisterClassOnce()
-{
-    static const ATOM Class = [] {
-        WNDCLASSEXW Info{};
-        Info.cbSize = sizeof(Info);
-        Info.lpfnWndProc = DefWindowProcW;
-        Info.hInstance = GetModuleHandleW(nullptr);
-        Info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        Info.lpszClassName = ClassName;
-        return RegisterClassExW(&Info);
-    }();
-    (void)Class;
-}
-
 } // namespace
 
 TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
@@ -42,7 +27,6 @@ TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
       FPresenter(FCanvas, *this)
 {
     FPresenter.SetRefreshRate(ScreenRefreshRate());
-    RegisterClassOnce();
     // Top-down, 32 bits a pixel: row Y of the DIB is row Y of the canvas.
     BITMAPINFO Info{};
     Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -58,16 +42,15 @@ TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
     FOldBitmap = SelectObject(FMemory, FDib);
     CopyToDib({0, 0, Width, Height});
 
-    FHandle = CreateWindowExW(0, ClassName, L"", WS_CHILD | (FVisible ? WS_VISIBLE : 0), Layout.Bounds.Left,
-                              Layout.Bounds.Top, Width, Height, Parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(FHandle, GWLP_USERDATA, LONG_PTR(this));
-    SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&WindowProc));
+    FHandle = CreateClassWindow(TWindowClass::PaintBox, 0, L"", WS_CHILD | (FVisible ? WS_VISIBLE : 0),
+                                Layout.Bounds.Left, Layout.Bounds.Top, Width, Height, Parent, nullptr);
+    Attach(FHandle);
 }
 
 TWinPaintBox::~TWinPaintBox()
 {
     KillTimer(FHandle, LateTimer);
-    SetWindowLongPtrW(FHandle, GWLP_WNDPROC, LONG_PTR(&DefWindowProcW));
+    Detach(FHandle);
     SelectObject(FMemory, FOldBitmap);
     DeleteDC(FMemory);
     DeleteObject(FDib);
@@ -126,17 +109,16 @@ void TWinPaintBox::Paint()
     EndPaint(FHandle, &Paint);
 }
 
-LRESULT CALLBACK TWinPaintBox::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+LRESULT TWinPaintBox::WindowMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    auto* Box = reinterpret_cast<TWinPaintBox*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     switch (Message) {
-    case WM_PAINT: Box->Paint(); return 0;
+    case WM_PAINT: Paint(); return 0;
     // Every pixel is painted from the DIB: an erased background would flash.
     case WM_ERASEBKGND: return 1;
     case WM_TIMER:
         if (WParam == LateTimer) {
             KillTimer(Window, LateTimer);
-            Box->FPresenter.TimerFired();
+            FPresenter.TimerFired();
             return 0;
         }
         break;

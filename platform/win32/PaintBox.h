@@ -4,6 +4,7 @@
 #pragma once
 
 #include "WinApi.h"
+#include "WindowClass.h"
 
 #include "platform/Controls.h"
 #include "platform/FieldPresenter.h"
@@ -11,7 +12,7 @@
 // The presenter decides when what was drawn is shown (FieldPresenter.h); this box gives it a window timer and
 // puts rectangles of the canvas on the window through a DIB section. WM_PAINT is the window system's own
 // request (shown, uncovered, restored): it runs OnPaint, which rebuilds the field, and shows all of it.
-class TWinPaintBox : public TPaintBox, private TFieldPresenter::TSurface {
+class TWinPaintBox : public TPaintBox, private TFieldPresenter::TSurface, private TWindowHandler {
 public:
     TWinPaintBox(const TControlLayout& Layout, HWND Parent);
     ~TWinPaintBox() override;
@@ -25,7 +26,7 @@ public:
     uint32_t ShownPixel(int X, int Y) const { return FBits[size_t(Y) * size_t(FCanvas.Width()) + size_t(X)]; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    LRESULT WindowMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) override;
     void StartTimer(std::chrono::milliseconds Wait) override;
     void StopTimer() override;
     void Show(const TRect& Rect) override;
