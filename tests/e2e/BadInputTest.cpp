@@ -28,9 +28,9 @@ TEST_P(GameOnScreen, NewTypedDuringAGameStartsNoSecondLoop)
     Focus(MainWindow);
     QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(HoldsFor([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 500ms))
+        << "something went on drawing after Stop";
     Shot = this->Shot();
-    EXPECT_TRUE(FieldAllBlack(Shot)) << "something went on drawing after Stop";
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
     EXPECT_FALSE(WaitForExit(0ms)) << "the game ended";
 
@@ -96,8 +96,8 @@ TEST_P(GameOnScreen, QuestionOpenWhileKeysArrive)
     Focus(Question);
     // The game waits for the answer.
     const QImage Asked = Shot();
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(FieldsEqual(Asked, Shot())) << "the worm moved on while the question was open";
+    EXPECT_TRUE(HoldsFor([&](const QImage& Taken) { return FieldsEqual(Asked, Taken); }, 500ms))
+        << "the worm moved on while the question was open";
     // The game's keys go to the question while it is open. Escape answers No; a Windows question with Yes and No
     // only has no Cancel to press, and there its No is N, the button's mnemonic (Wine takes Escape as well).
     Key("F2 F3 F9 F4");
@@ -120,8 +120,10 @@ TEST_P(GameOnScreen, KeyboardUnpluggedPausesLikeLeaving)
     ASSERT_TRUE(Server().UnplugKeyboard());
     ExpectPaused("the keyboard went away");
     ASSERT_TRUE(Server().PlugKeyboard());
-    // The game hears of the new keyboard through its own event processing, which a pause keeps running.
-    std::this_thread::sleep_for(1s);
+    // The game hears of the new keyboard through its own event processing, which a pause keeps running; that
+    // must not resume it.
+    EXPECT_TRUE(HoldsFor([this](const QImage& Taken) { return PauseShown(Taken); }, 1s))
+        << "the keyboard's return ended the pause";
     ExpectPaused("the keyboard came back");
     Key("F3");
     ExpectPlaying("F3 on the keyboard that came back");
@@ -131,6 +133,8 @@ TEST_P(GameOnScreen, KeyboardUnpluggedPausesLikeLeaving)
     ExpectPaused("F3");
     ASSERT_TRUE(Server().UnplugKeyboard());
     ASSERT_TRUE(Server().PlugKeyboard());
+    // The game takes up the new keyboard when it hears of it, by a request of its own; a key the compositor
+    // sends before that is lost, and nothing on the screen shows when it is done.
     std::this_thread::sleep_for(1s);
     Key("F3");
     ExpectPlaying("a keyboard gone and back during the pause, then F3");

@@ -110,15 +110,17 @@ protected:
         }
         ASSERT_LT(BlackShare(Before, *Over), 0.5) << "the " << What << " did not open in front of the field";
         ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
-        // Nothing to wait for where the window stays in front: the time in which a field raised over it would
-        // show.
-        std::this_thread::sleep_for(700ms);
-        const QImage After = Shot();
-        // The field, black but for the worm and the apple, over what the window showed.
-        const double Covered = BlackShare(After, *Over, &Before);
-        EXPECT_LT(Covered, 0.05) << "the field covers the " << What
-                                 << " after the player raised the main window: " << int(Covered * 100)
-                                 << " % of its part over the field turned black";
+        // The field, black but for the worm and the apple, over what the window showed; watched for the time
+        // in which a field raised over the window would show.
+        double Covered = 0;
+        EXPECT_TRUE(HoldsFor(
+            [&](const QImage& After) {
+                Covered = BlackShare(After, *Over, &Before);
+                return Covered < 0.05;
+            },
+            700ms))
+            << "the field covers the " << What << " after the player raised the main window: " << int(Covered * 100)
+            << " % of its part over the field turned black";
     }
 };
 
@@ -233,6 +235,8 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
     for (const auto& Way : Ways) {
         SCOPED_TRACE(Way.What);
         ASSERT_TRUE(Server().Maximise(MainWindow, Way.By));
+        // A toolkit may let the window be maximised for a moment before it asks for its own size back: what
+        // counts is where it settles, and there is no sign of having settled to wait for.
         std::this_thread::sleep_for(1500ms);
         const QImage Shot = this->Shot();
         KeepShot(Shot, Way.Kept);
@@ -260,6 +264,7 @@ TEST_P(DesktopScreen, MaximisingAQuestionKeepsItsSize)
         GTEST_SKIP() << "the window manager offers no maximise button on the question";
     const QSize Size = WindowPlace(Question).Client.size();
     ASSERT_TRUE(Server().Maximise(Question, TDisplayServer::TMaximiseBy::Button));
+    // Where it settles counts, as with the main window above.
     std::this_thread::sleep_for(1500ms);
     KeepShot(Shot(), "question-maximised.png");
     ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on a click on the question's maximise button";

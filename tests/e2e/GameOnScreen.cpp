@@ -18,8 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int FieldWidth = 630;
-constexpr int FieldHeight = 360;
 constexpr QRgb Black = 0x000000;
 constexpr QRgb Green = 0x008000;
 // The paint box's place in the client area below the menu bar.
@@ -232,14 +230,38 @@ void GameOnScreen::KeepShot(const QImage& Shot, const std::string& Suffix) const
     EXPECT_TRUE(Shot.save(QString::fromStdString(ArtefactPath(Suffix)), "PNG")) << ArtefactPath(Suffix);
 }
 
-QImage GameOnScreen::ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout)
+QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Wanted,
+                   std::chrono::milliseconds Timeout)
 {
     const auto Deadline = std::chrono::steady_clock::now() + Timeout;
     for (;;) {
-        QImage Image = Shot();
+        QImage Image = Take();
         if (Image.isNull() || Wanted(Image) || std::chrono::steady_clock::now() >= Deadline)
             return Image;
     }
+}
+
+bool HoldsThroughout(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Holds,
+                     std::chrono::milliseconds Duration)
+{
+    const auto Deadline = std::chrono::steady_clock::now() + Duration;
+    for (;;) {
+        const QImage Image = Take();
+        if (Image.isNull() || !Holds(Image))
+            return false;
+        if (std::chrono::steady_clock::now() >= Deadline)
+            return true;
+    }
+}
+
+QImage GameOnScreen::ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout)
+{
+    return WaitForShot([this] { return Shot(); }, Wanted, Timeout);
+}
+
+bool GameOnScreen::HoldsFor(const std::function<bool(const QImage&)>& Holds, std::chrono::milliseconds Duration)
+{
+    return HoldsThroughout([this] { return Shot(); }, Holds, Duration);
 }
 
 QRgb GameOnScreen::ScreenPixel(const QImage& Shot, QPoint At) const
@@ -326,9 +348,9 @@ void GameOnScreen::ExpectPaused(const std::string& What)
             return Still;
         },
         10s);
-    Sleep(500ms);
+    EXPECT_TRUE(HoldsFor([&](const QImage& Later) { return FieldsEqual(Shot, Later); }, 500ms))
+        << "the field changed during the pause after " << What;
     const QImage Later = this->Shot();
-    EXPECT_TRUE(FieldsEqual(Shot, Later)) << "the field changed during the pause after " << What;
     EXPECT_TRUE(PauseShown(Later)) << "the pause notice went away by itself after " << What;
     EXPECT_TRUE(WormOnField(Later)) << What;
     EXPECT_TRUE(ScoreShown(Later)) << What;
@@ -430,11 +452,11 @@ void GameOnScreen::ExpectNewGameOnScreen()
     }
 }
 
-std::optional<QPoint> LocateBlackRectangle(const QImage& Shot, const QRect& Within, QSize Size)
+std::optional<QPoint> LocateField(const QImage& Shot, const QRect& Within, int Scale)
 {
     const auto IsBlack = [&](int X, int Y) { return Shot.rect().contains(X, Y) && (Shot.pixel(X, Y) & 0xFFFFFF) == 0; };
     const QRect Inside = Within.intersected(Shot.rect());
-    const int Width = Size.width(), Height = Size.height();
+    const int Width = FieldWidth * Scale, Height = FieldHeight * Scale;
     for (int Top = Inside.top() + 1; Top + Height <= Inside.bottom(); ++Top)
         for (int Left = Inside.left() + 1; Left + Width <= Inside.right(); ++Left) {
             if (!IsBlack(Left, Top) || IsBlack(Left - 1, Top) || IsBlack(Left, Top - 1))
@@ -451,5 +473,5 @@ std::optional<QPoint> LocateBlackRectangle(const QImage& Shot, const QRect& With
 
 std::optional<QPoint> GameOnScreen::LocateField(const QImage& Shot) const
 {
-    return LocateBlackRectangle(Shot, WindowGeometry, QSize(FieldWidth, FieldHeight) * Scale());
+    return ::LocateField(Shot, WindowGeometry, Scale());
 }

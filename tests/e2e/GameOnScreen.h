@@ -38,9 +38,20 @@ struct TScreen {
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 
-// The top-left pixel of a black rectangle of Size, framed by what is not black, within a part of Shot: the
-// playfield on a screenshot, wherever the window system put the window.
-std::optional<QPoint> LocateBlackRectangle(const QImage& Shot, const QRect& Within, QSize Size);
+// The playfield's size in the game's own pixels.
+constexpr int FieldWidth = 630;
+constexpr int FieldHeight = 360;
+
+// The playfield's top-left pixel within a part of Shot, wherever the window system put the window: a black
+// rectangle of the field's size at Scale, framed by what is not black.
+std::optional<QPoint> LocateField(const QImage& Shot, const QRect& Within, int Scale = 1);
+// Takes screenshots until one satisfies Wanted or Timeout has passed, or none could be taken; returns the last.
+QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Wanted,
+                   std::chrono::milliseconds Timeout);
+// Takes screenshots for Duration: true when every one satisfies Holds. What must stay as it is (a field that
+// stands still, a box in front) is watched all that time, not looked at once at its end.
+bool HoldsThroughout(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Holds,
+                     std::chrono::milliseconds Duration);
 
 class GameOnScreen : public ::testing::TestWithParam<TScreen> {
 protected:
@@ -71,6 +82,7 @@ protected:
     void KeepShot(const QImage& Shot, const std::string& Suffix) const;
     // Takes screenshots until one satisfies Wanted or Timeout has passed; returns the last one.
     QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout);
+    bool HoldsFor(const std::function<bool(const QImage&)>& Holds, std::chrono::milliseconds Duration);
 
     // Pixels as 0xRRGGBB, by field coordinates; the paint box reaches one column and one row beyond the field.
     // Scaled, a field pixel is a square block of the screen's, which must be all one colour: a block that is

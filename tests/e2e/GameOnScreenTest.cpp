@@ -128,11 +128,18 @@ TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
     // Stopped: Pause and Stop are disabled, so their keys do nothing.
     Key("F3");
     Key("F4");
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "F4 asked a question with no game in progress";
-    Shot = this->Shot();
-    EXPECT_TRUE(FieldAllBlack(Shot));
-    EXPECT_FALSE(PauseShown(Shot)) << "F3 paused a stopped game";
+    bool Asked = false, Paused = false;
+    EXPECT_TRUE(HoldsFor(
+        [&](const QImage& Taken) {
+            Asked = !FindWindow("Внимание, вопрос!").empty();
+            Paused = PauseShown(Taken);
+            return !Asked && !Paused && FieldAllBlack(Taken);
+        },
+        500ms))
+        << "while stopped: "
+        << (Asked    ? "F4 asked a question"
+            : Paused ? "F3 paused the game"
+                     : "the field changed");
 }
 
 TEST_P(GameOnScreen, RightArrowTurnsClockwise)
@@ -188,10 +195,9 @@ TEST_P(GameOnScreen, LeavingTheWindowPausesTheGame)
 
     // Coming back does not resume it; F3 does.
     Focus(MainWindow);
-    std::this_thread::sleep_for(300ms);
     const QImage Back = Shot();
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(FieldsEqual(Back, Shot())) << "the game went on without F3";
+    EXPECT_TRUE(HoldsFor([&](const QImage& Taken) { return FieldsEqual(Back, Taken); }, 800ms))
+        << "the game went on without F3";
     Key("F3");
     ExpectPlaying("F3 after coming back");
 }

@@ -33,7 +33,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr QSize Screen{1024, 768};
-constexpr int FieldWidth = 630, FieldHeight = 360;
 constexpr const char* Socket = "zyumbrik-mutter";
 
 QRgb At(const QImage& Shot, int X, int Y)
@@ -82,7 +81,7 @@ protected:
         Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
                       std::string("WAYLAND_DISPLAY=") + Socket, "QT_QPA_PLATFORM=wayland", "DISPLAY"};
         FGame = std::make_unique<TProcess>(std::vector<std::string>{ZYUMBRIK_BINARY}, FArtefacts + "game.log", Client);
-        const QImage First = ShotWhen([this](const QImage& Taken) { return LocateField(Taken).has_value(); }, 20s);
+        const QImage First = ShotWhen([](const QImage& Taken) { return LocateField(Taken).has_value(); }, 20s);
         const std::optional<QPoint> Found = LocateField(First);
         ASSERT_TRUE(Found) << "no black 630 x 360 field on the screen";
         FField = *Found;
@@ -122,13 +121,7 @@ protected:
     QImage Shot() const { return FX->Shot(FArtefacts + "shot.png"); }
     QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout) const
     {
-        const auto Deadline = Clock::now() + Timeout;
-        for (;;) {
-            QImage Taken = Shot();
-            if (Wanted(Taken) || Clock::now() >= Deadline)
-                return Taken;
-            std::this_thread::sleep_for(100ms);
-        }
+        return WaitForShot([this] { return Shot(); }, Wanted, Timeout);
     }
     bool Key(const std::string& Keys) const { return FX->Xdotool({"key", Keys}); }
     // With no X window manager the keys go where the pointer is: it waits in mutter's far corner, away from
@@ -151,10 +144,8 @@ protected:
     // mutter has put up its background: its window is no longer black.
     static bool Painted(const QImage& Shot) { return !Shot.isNull() && At(Shot, 10, Screen.height() - 10) != 0; }
 
-    static std::optional<QPoint> LocateField(const QImage& Shot)
-    {
-        return LocateBlackRectangle(Shot, Shot.rect(), QSize(FieldWidth, FieldHeight));
-    }
+    // mutter tells nobody where the window is: the field is looked for on the whole screen.
+    static std::optional<QPoint> LocateField(const QImage& Shot) { return ::LocateField(Shot, Shot.rect()); }
 
     // Counts the field's pixels that match: worm green, or the light grey of a box lying over the field.
     int FieldPixels(const QImage& Shot, const std::function<bool(QRgb)>& Matches) const
@@ -205,8 +196,9 @@ TEST_F(Mutter, QuestionOpensOverTheGameAndKeepsTheKeyboard)
 
     // The player clicks the game's title bar, which Qt draws some 60 pixels above the field.
     ASSERT_TRUE(Click(FField + QPoint(40, -60)));
-    std::this_thread::sleep_for(700ms);
-    EXPECT_TRUE(BoxOverField(Shot())) << "the question went behind the game";
+    EXPECT_TRUE(
+        HoldsThroughout([this] { return Shot(); }, [this](const QImage& Taken) { return BoxOverField(Taken); }, 700ms))
+        << "the question went behind the game";
     // Return goes to the question, whose default is Yes: the game stops.
     ASSERT_TRUE(Key("Return"));
     EXPECT_TRUE(Shows(&Mutter::FieldBlack, 10s)) << "the question did not take Return after the click on the game";
@@ -228,6 +220,8 @@ TEST_F(Mutter, MaximiseButtonLeavesTheGameAsItWas)
     // edge, which lies 12 pixels right of the field.
     const QPoint Button(FField.x() + FieldWidth + 12 - 39, FField.y() - 60);
     ASSERT_TRUE(Click(Button));
+    // The window may be maximised for a moment before it asks for its own size back: what counts is where it
+    // settles, and there is no sign of having settled to wait for.
     std::this_thread::sleep_for(1500ms);
     const QImage After = Shot();
     ASSERT_FALSE(FGame->Wait(0ms)) << "the game ended on a click on the maximise button";
