@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include <algorithm>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -11,9 +12,34 @@ void TApplication::ShowWhatIsDue()
 {
     if (OnProcessMessages)
         OnProcessMessages();
-    // Shown before the messages are handled, so that the paint comes in this same processing.
     for (TPresenter* Presenter : FPresenters)
         Presenter->PresentDue();
+}
+
+void TApplication::ProcessMessages()
+{
+    // Shown before the messages are handled, so that the paint comes in this same processing.
+    ShowWhatIsDue();
+    HandlePending();
+}
+
+void TApplication::TStepPump::ProcessMessages()
+{
+    const int Outer = std::exchange(FOwner.FStepDepth, FOwner.ModalDepth());
+    if (FOwner.OnProcessMessages)
+        FOwner.OnProcessMessages();
+    FOwner.HandlePending();
+    FOwner.FStepDepth = Outer;
+}
+
+TMessagePump& TApplication::StepPump()
+{
+    return FStepPump;
+}
+
+bool TApplication::MidStep() const
+{
+    return FStepDepth >= 0 && FStepDepth == ModalDepth();
 }
 
 void TApplication::AddPresenter(TPresenter* Presenter)

@@ -73,14 +73,32 @@ public:
     TNative& Native() { return *FNative; }
 
 private:
+    // The pump in the middle of a step: handles what is pending and notes the modal depth it runs at, so that
+    // a box opened from there is not taken for the half-drawn step.
+    class TStepPump final : public TMessagePump {
+    public:
+        explicit TStepPump(TApplication& Owner) : FOwner(Owner) {}
+        void ProcessMessages() override;
+
+    private:
+        TApplication& FOwner;
+    };
+
     // The start of every pump outside a step: the tests' seam, then what has been drawn, shown where it is due.
     void ShowWhatIsDue();
+    // The toolkit's: handles every pending message, showing nothing.
+    void HandlePending();
+    // The toolkit's: how many modal loops (a box, a modal form) are running, nested in one another.
+    int ModalDepth() const;
 
     // What every toolkit keeps alike; made before the toolkit's part, which sets the title.
     std::vector<TPresenter*> FPresenters;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
     std::string FTitle;
+    TStepPump FStepPump{*this};
+    // The modal depth at which the step pump is handling messages; -1 outside it.
+    int FStepDepth = -1;
     std::unique_ptr<TNative> FNative;
 };
 

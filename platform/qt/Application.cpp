@@ -18,26 +18,6 @@
 #include <QThread>
 #include <QTranslator>
 
-// The pump inside a strand's advance: events are handled exactly as at any other pump point, and the
-// event loop level is noted so that a dialog opened from here is not taken for the half-drawn step.
-class TApplication::TNative::TStepPump : public TMessagePump {
-public:
-    explicit TStepPump(TNative& Owner) : FOwner(Owner) {}
-
-    void ProcessMessages() override
-    {
-        const int Outer = FOwner.FStepLoopLevel;
-        FOwner.FStepLoopLevel = QThread::currentThread()->loopLevel();
-        if (FOwner.FOwner.OnProcessMessages)
-            FOwner.FOwner.OnProcessMessages();
-        FOwner.HandleEvents();
-        FOwner.FStepLoopLevel = Outer;
-    }
-
-private:
-    TNative& FOwner;
-};
-
 // Passes the application's deactivation on to whoever listens.
 class TApplication::TNative::TDeactivationWatch : public QObject {
 public:
@@ -71,7 +51,6 @@ TApplication::TNative::TNative(TApplication& Owner, int& Argc, char** Argv) : FO
         QApplication::installTranslator(Translator);
 
     FWatch = std::make_unique<TDeactivationWatch>(Owner);
-    FStepPump = std::make_unique<TStepPump>(*this);
     FApp->installEventFilter(FWatch.get());
     FFixedSize = std::make_unique<TFixedSize>();
     FApp->installEventFilter(FFixedSize.get());
@@ -103,10 +82,15 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::ProcessMessages()
+void TApplication::HandlePending()
 {
-    ShowWhatIsDue();
     FNative->HandleEvents();
+}
+
+int TApplication::ModalDepth() const
+{
+    // Every modal dialog and box runs an event loop of its own, nested in the one the game runs in.
+    return QThread::currentThread()->loopLevel();
 }
 
 void TApplication::HandleMessage()
@@ -114,16 +98,6 @@ void TApplication::HandleMessage()
     ShowWhatIsDue();
     // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-TMessagePump& TApplication::StepPump()
-{
-    return *FNative->FStepPump;
-}
-
-bool TApplication::MidStep() const
-{
-    return FNative->FStepLoopLevel >= 0 && QThread::currentThread()->loopLevel() == FNative->FStepLoopLevel;
 }
 
 void TApplication::Run()

@@ -25,17 +25,13 @@ public:
     void HandleEvents();
 
     class TDeactivationWatch;
-    class TStepPump;
 
     TApplication& FOwner;
     std::unique_ptr<QApplication> FApp;
     std::unique_ptr<TDeactivationWatch> FWatch;
-    std::unique_ptr<TStepPump> FStepPump;
     std::unique_ptr<TFixedSize> FFixedSize;
     // Before the filter that uses it.
     std::unique_ptr<TWaylandDesktop> FWayland;
     std::unique_ptr<TModalFront> FModalFront;
-    // The event loop level at which the step pump runs, or -1 outside it.
-    int FStepLoopLevel = -1;
     QEventLoop* FLoop = nullptr;
 };

@@ -8,7 +8,7 @@
 
 #include "platform/Title.h"
 
-TApplication::TNative::TNative(TApplication& Owner) : FOwner(Owner), FStepPump(*this)
+TApplication::TNative::TNative(TApplication& Owner) : FOwner(Owner)
 {
     FOwner.FTitle = TitleFromExecutable("zyumbrik");
 }
@@ -61,16 +61,6 @@ int TApplication::TNative::RunBox(const char* Caption, const char* Text, bool Ht
     return Answer;
 }
 
-void TApplication::TNative::TStepPump::ProcessMessages()
-{
-    const int Outer = FOwner.FStepLevel;
-    FOwner.FStepLevel = FOwner.FModalLevel;
-    if (FOwner.FOwner.OnProcessMessages)
-        FOwner.FOwner.OnProcessMessages();
-    FOwner.Pump(false);
-    FOwner.FStepLevel = Outer;
-}
-
 TApplication::TApplication(int&, char**) : FNative(std::make_unique<TNative>(*this))
 {
     Application = this;
@@ -82,11 +72,15 @@ TApplication::~TApplication()
     Page::Ended();
 }
 
-void TApplication::ProcessMessages()
+void TApplication::HandlePending()
 {
-    // Put on the canvas before the turn, so that the browser paints it in this same turn.
-    ShowWhatIsDue();
+    // After what was due has been put on the canvas, so that the browser paints it in this same turn.
     FNative->Pump(false);
+}
+
+int TApplication::ModalDepth() const
+{
+    return FNative->FModalDepth;
 }
 
 void TApplication::HandleMessage()
@@ -94,16 +88,6 @@ void TApplication::HandleMessage()
     ShowWhatIsDue();
     // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
     FNative->Pump(true);
-}
-
-TMessagePump& TApplication::StepPump()
-{
-    return FNative->FStepPump;
-}
-
-bool TApplication::MidStep() const
-{
-    return FNative->FStepLevel >= 0 && FNative->FStepLevel == FNative->FModalLevel;
 }
 
 void TApplication::Run()

@@ -27,27 +27,16 @@ public:
     // Opens one of the page's boxes and handles messages until it is answered: 1 for Yes or OK.
     int RunBox(const char* Caption, const char* Text, bool Html, bool Question);
 
-    void EnterModal() { ++FModalLevel; }
-    void LeaveModal() { --FModalLevel; }
-
-    class TStepPump : public TMessagePump {
-    public:
-        explicit TStepPump(TNative& Owner) : FOwner(Owner) {}
-        void ProcessMessages() override;
-
-    private:
-        TNative& FOwner;
-    };
+    // A nested modal loop (a box, a modal window) has begun or ended.
+    void EnterModal() { ++FModalDepth; }
+    void LeaveModal() { --FModalDepth; }
 
 private:
     friend class TApplication;
     void Dispatch(const Page::TEvent& Event);
 
     TApplication& FOwner;
-    TStepPump FStepPump;
-    // The modal depth at which the step pump is handling messages; -1 outside it.
-    int FStepLevel = -1;
-    int FModalLevel = 0;
+    int FModalDepth = 0;
     std::vector<TWebForm*> FForms;
     int FNextBox = 1;
     std::map<int, int> FAnswers;

@@ -8,7 +8,7 @@
 
 #include "platform/Title.h"
 
-TApplication::TNative::TNative(TApplication& Owner) : FOwner(Owner), FStepPump(*this)
+TApplication::TNative::TNative(TApplication& Owner) : FOwner(Owner)
 {
     // The up-down buttons of the spin edits, and the themed standard controls.
     INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
@@ -54,16 +54,6 @@ void TApplication::TNative::WaitForMessage()
         WaitMessage();
 }
 
-void TApplication::TNative::TStepPump::ProcessMessages()
-{
-    const int Outer = FOwner.FStepLevel;
-    FOwner.FStepLevel = FOwner.FModalLevel;
-    if (FOwner.FOwner.OnProcessMessages)
-        FOwner.FOwner.OnProcessMessages();
-    FOwner.HandleMessages();
-    FOwner.FStepLevel = Outer;
-}
-
 TApplication::TApplication(int&, char**) : FNative(std::make_unique<TNative>(*this))
 {
     Application = this;
@@ -74,11 +64,14 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::ProcessMessages()
+void TApplication::HandlePending()
 {
-    // Shown before the messages are handled: the paint goes straight to the window.
-    ShowWhatIsDue();
     FNative->HandleMessages();
+}
+
+int TApplication::ModalDepth() const
+{
+    return FNative->FModalDepth;
 }
 
 void TApplication::HandleMessage()
@@ -87,16 +80,6 @@ void TApplication::HandleMessage()
     // What is drawn but not yet due to be shown has its timer, which ends the wait in time.
     FNative->WaitForMessage();
     FNative->HandleMessages();
-}
-
-TMessagePump& TApplication::StepPump()
-{
-    return FNative->FStepPump;
-}
-
-bool TApplication::MidStep() const
-{
-    return FNative->FStepLevel >= 0 && FNative->FStepLevel == FNative->FModalLevel;
 }
 
 void TApplication::Run()

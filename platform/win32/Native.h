@@ -22,25 +22,12 @@ public:
 
     // A nested modal loop (a box, a modal form) has begun or ended: a step interrupted below it is not
     // half drawn on the screen's account, since the box is what the player looks at.
-    void EnterModal() { ++FModalLevel; }
-    void LeaveModal() { --FModalLevel; }
+    void EnterModal() { ++FModalDepth; }
+    void LeaveModal() { --FModalDepth; }
 
     // The main window's handle, which owns every box; none before it exists.
     HWND MainWindow() const;
 
-    // The pump that a strand calls: handles messages but shows nothing.
-    class TStepPump : public TMessagePump {
-    public:
-        explicit TStepPump(TNative& Owner) : FOwner(Owner) {}
-        void ProcessMessages() override;
-
-    private:
-        TNative& FOwner;
-    };
-
     TApplication& FOwner;
-    TStepPump FStepPump;
-    int FModalLevel = 0;
-    // The modal level at which the step pump handles messages; -1 outside it.
-    int FStepLevel = -1;
+    int FModalDepth = 0;
 };
