@@ -78,6 +78,12 @@ inline double FastestCountdownSeconds()
     return Seconds;
 }
 
+// A step benchmark's arguments: the worm's thickness, the default and the largest, in microseconds of real time.
+inline void StepArguments(benchmark::internal::Benchmark* Bench)
+{
+    Bench->ArgName("Wdt")->Arg(7)->Arg(15)->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
 // One step of the current game's worm per iteration, with Turn held. Held right, the worm circles on
 // the spot for ever; held straight, it is started again on the first deal before it reaches the right
 // edge. The restarts and anything but srMoved are dealt with outside the timed region.

@@ -56,18 +56,8 @@ void Step(benchmark::State& State, TTurn Turn)
     TBenchField Field(*Application, uint16_t(State.range(0)));
     RunSteps(State, Turn);
 }
-BENCHMARK_CAPTURE(Step, circling, tnRight)
-    ->ArgName("Wdt")
-    ->Arg(7)
-    ->Arg(15)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(Step, straight, tnNone)
-    ->ArgName("Wdt")
-    ->Arg(7)
-    ->Arg(15)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(Step, circling, tnRight)->Apply(StepArguments);
+BENCHMARK_CAPTURE(Step, straight, tnNone)->Apply(StepArguments);
 
 // One worm step in the shown main window, as in the game: its paint box's canvas and the strands' own pump,
 // which shows nothing of a half-drawn step (the presentation at the end of a pass is latency_bench's to measure).
@@ -84,17 +74,7 @@ void StepShownWindow(benchmark::State& State, TTurn Turn)
     }
     SetDefaultSettings();
 }
-BENCHMARK_CAPTURE(StepShownWindow, circling, tnRight)
-    ->ArgName("Wdt")
-    ->Arg(7)
-    ->Arg(15)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(StepShownWindow, straight, tnNone)
-    ->ArgName("Wdt")
-    ->Arg(7)
-    ->Arg(15)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(StepShownWindow, circling, tnRight)->Apply(StepArguments);
+BENCHMARK_CAPTURE(StepShownWindow, straight, tnNone)->Apply(StepArguments);
 
 } // namespace

@@ -104,18 +104,8 @@ void StepRulesAlone(benchmark::State& State, TTurn Turn)
     TBenchField Field(Pump, uint16_t(State.range(0)));
     RunSteps(State, Turn);
 }
-BENCHMARK_CAPTURE(StepRulesAlone, circling, tnRight)
-    ->ArgName("Wdt")
-    ->Arg(7)
-    ->Arg(15)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(StepRulesAlone, straight, tnNone)
-    ->ArgName("Wdt")
-    ->Arg(7)
-    ->Arg(15)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(StepRulesAlone, circling, tnRight)->Apply(StepArguments);
+BENCHMARK_CAPTURE(StepRulesAlone, straight, tnNone)->Apply(StepArguments);
 
 } // namespace
 
