@@ -38,8 +38,15 @@ FIRST_APPLE = (20, 257, 60, 60)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the build's files and keeps quiet, but remembers what the page asked for and did not get."""
+    missing = []
+
     def log_message(self, *args):
         pass
+
+    def send_error(self, code, *args, **kwargs):
+        QuietHandler.missing.append((code, self.path))
+        super().send_error(code, *args, **kwargs)
 
 
 def until(condition, timeout, step=0.05):
@@ -152,6 +159,11 @@ class PageTest(unittest.TestCase):
 
     def test_window_parts_and_black_field(self):
         self.assertEqual(self.driver.title, 'З ю м б р и к')
+        # Every file the page asks for is in the build, its icon among them.
+        self.assertEqual(QuietHandler.missing, [])
+        self.assertEqual(self.driver.execute_script(
+            'return fetch(document.querySelector("link[rel=icon]").href).then(r => r.ok && r.headers.get("Content-Type"))'),
+            'image/png')
         self.assertEqual(self.text_of('.window .caption'), ['З ю м б р и к'])
         self.assertEqual(self.text_of('.menubar .title'), ['Игра', '?'])
         # Every command with its shortcut.
