@@ -33,8 +33,8 @@ protected:
     {
         QPointF Sum;
         int Count = 0;
-        for (int Y = 0; Y < 360; ++Y)
-            for (int X = 0; X < 630; ++X)
+        for (int Y = 0; Y < FieldHeight; ++Y)
+            for (int X = 0; X < FieldWidth; ++X)
                 if (FieldPixel(After, X, Y) == Green && FieldPixel(Before, X, Y) != Green) {
                     Sum += QPointF(X, Y);
                     ++Count;
@@ -95,7 +95,7 @@ protected:
         std::optional<QRect> Over;
         const QImage Before = ShotWhen(
             [&](const QImage& Taken) {
-                const QRect Now = WindowPlace(Window).Client.intersected(QRect(Field, QSize(630, 360)));
+                const QRect Now = WindowPlace(Window).Client.intersected(QRect(Field, QSize(FieldWidth, FieldHeight)));
                 const bool Settled = Over == Now;
                 Over = Now;
                 return Settled && (Now.isEmpty() || BlackShare(Taken, Now) < 0.5);
