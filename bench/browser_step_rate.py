@@ -6,8 +6,10 @@ frame, and how long a presentation waits for the browser's next paint while a ga
 Usage: browser_step_rate.py WEB_BUILD [SECONDS_PER_SPEED]"""
 import functools
 import http.server
+import os
 import statistics
 import sys
+import tempfile
 import threading
 import time
 
@@ -22,7 +24,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def browser():
+def browser(temp):
+    """Chromium, with TMPDIR the caller's temp: it leaves its singleton socket's directory there when it ends."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -30,7 +33,8 @@ def browser():
                  '--window-size=1000,700'):
         options.add_argument(flag)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp}),
+                            options=options)
 
 
 def main():
@@ -38,7 +42,8 @@ def main():
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=build))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = f'http://127.0.0.1:{server.server_address[1]}'
-    driver = browser()
+    temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
+    driver = browser(temp.name)
     try:
         driver.get(f'{base}/step_rate.html?{seconds}')
         lines = []
@@ -63,6 +68,7 @@ def main():
               f'max {max(waits):.1f} ms over {len(waits)}')
     finally:
         driver.quit()
+        temp.cleanup()
         server.shutdown()
 
 

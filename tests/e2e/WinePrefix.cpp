@@ -24,12 +24,20 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// What every Wine command here is run with: the prefix, Wine's own diagnostics off (they would land in the
-// game's output, which the tests expect to be empty), no Mono or Gecko installers asked for, and no menu
-// entries made in the developer's own desktop menu.
+// Debian's wineserver keeps its socket in a directory it makes under TMPDIR and never removes. Each prefix has
+// a TMPDIR of its own beside it, made and removed with it, where /tmp would keep one for every test.
+std::string ServerTemp(const std::string& Prefix)
+{
+    return Prefix + ".tmp";
+}
+
+// What every Wine command here is run with: the prefix and its TMPDIR, Wine's own diagnostics off (they would
+// land in the game's output, which the tests expect to be empty), no Mono or Gecko installers asked for, and no
+// menu entries made in the developer's own desktop menu.
 std::vector<std::string> WineEnv(const std::string& Prefix)
 {
-    return {"WINEPREFIX=" + Prefix, "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
+    return {"WINEPREFIX=" + Prefix, "TMPDIR=" + ServerTemp(Prefix), "WINEDEBUG=-all",
+            "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
 }
 
 // The Wine that made the build's prefix: another version would update a copy in place, and through its hard
@@ -71,8 +79,10 @@ std::string MakeTemplate(const std::string& Template, const std::string& Version
     std::ifstream Marker(Made);
     if (std::string{std::istreambuf_iterator<char>(Marker), std::istreambuf_iterator<char>()} == Version)
         return {};
-    std::error_code Ignored;
-    fs::remove_all(Template, Ignored);
+    std::error_code Error;
+    fs::remove_all(Template, Error);
+    if (!fs::create_directories(ServerTemp(Template), Error) && Error)
+        return "could not make " + ServerTemp(Template) + ": " + Error.message();
     TChildSetup Setup;
     // No display: wineboot would show its progress window on one.
     Setup.Env = WineEnv(Template);
@@ -123,7 +133,8 @@ std::string CopyTemplate(const std::string& Template, const std::string& Prefix)
 }
 
 // A test killed by its timeout leaves its copy behind (its Wine processes end by themselves once the game and
-// the X server are gone). Each copy is named after the test process that made it; those of ended processes go.
+// the X server are gone). Each copy, and its TMPDIR, is named after the test process that made it; those of
+// ended processes go.
 void RemoveLeftovers(const std::string& Copies)
 {
     std::error_code Error;
@@ -153,6 +164,10 @@ TWinePrefix::TWinePrefix()
         return;
     }
     FPath = Path;
+    if (!fs::create_directories(ServerTemp(FPath), Error) && Error) {
+        FFailure = "could not make " + ServerTemp(FPath) + ": " + Error.message();
+        return;
+    }
     const TLock Lock(Template + ".lock");
     if (!Lock.Held()) {
         FFailure = "could not lock " + Template + ".lock";
@@ -175,6 +190,7 @@ TWinePrefix::~TWinePrefix()
     RunCommand({"wineserver", "-w"}, Setup);
     std::error_code Ignored;
     fs::remove_all(FPath, Ignored);
+    fs::remove_all(ServerTemp(FPath), Ignored);
 }
 
 std::vector<std::string> TWinePrefix::Env() const

@@ -13,6 +13,7 @@ import http.server
 import io
 import os
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -82,7 +83,11 @@ class PageTest(unittest.TestCase):
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
                      '--window-size=1000,700', '--force-device-scale-factor=1'):
             options.add_argument(flag)
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        # Chromium leaves its singleton socket's directory in TMPDIR when it ends: in one of the test's own.
+        temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
+        self.addCleanup(temp.cleanup)
+        service = Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp.name})
+        self.driver = webdriver.Chrome(service=service, options=options)
         self.addCleanup(self.driver.quit)
         self.driver.get(self.url)
         # The field's place on the screen, once its window is shown and painted black.

@@ -25,11 +25,12 @@ else
   work=$(realpath "$work")
 fi
 prefix="$work/installer-prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# TMPDIR as wine-run sets it, so that wineserver -k finds the prefix's server.
+export WINEPREFIX=$prefix TMPDIR=$prefix.tmp WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   # The game, if a check failed while it ran, and the prefix's services.
   wineserver -k 2>/dev/null || true
-  rm -rf "$prefix" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg" ${own_work:+"$own_work"}
+  rm -rf "$prefix" "$prefix.tmp" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg" ${own_work:+"$own_work"}
 }
 trap cleanup EXIT
 fail() {
