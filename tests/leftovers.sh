@@ -5,7 +5,9 @@
 # game. The run marks everything it starts by exporting ZYUMBRIK_TEST_RUN, which every child inherits; what
 # still carries the mark when the run is over (this script and the commands that started it aside) is left
 # over. Those are given GRACE seconds (10) to end, since some were told to only a moment ago.
-# Usage: ZYUMBRIK_TEST_RUN=ID tests/leftovers.sh [GRACE]
+# Fails too when the run's own temporary directory, ZYUMBRIK_TEST_TMP if set (the TMPDIR its tests were given),
+# is not empty: the runtime directories, Wine's server sockets and browser profiles the tests made.
+# Usage: ZYUMBRIK_TEST_RUN=ID [ZYUMBRIK_TEST_TMP=DIR] tests/leftovers.sh [GRACE]
 set -euo pipefail
 mark=${ZYUMBRIK_TEST_RUN:-}
 if [ -z "$mark" ]; then
@@ -56,13 +58,24 @@ marked() {
   done
 }
 
+status=0
 deadline=$((SECONDS + grace))
 while :; do
   mapfile -t left < <(marked)
-  [ "${#left[@]}" -gt 0 ] || exit 0
-  [ "$SECONDS" -lt "$deadline" ] || break
+  [ "${#left[@]}" -gt 0 ] || break
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    echo "leftovers.sh: the test run left these processes running:" >&2
+    ps -o pid,ppid,user,etime,args -p "$(IFS=,; echo "${left[*]}")" >&2 || true
+    status=1
+    break
+  fi
   sleep 0.2
 done
-echo "leftovers.sh: the test run left these processes running:" >&2
-ps -o pid,ppid,user,etime,args -p "$(IFS=,; echo "${left[*]}")" >&2 || true
-exit 1
+
+temp=${ZYUMBRIK_TEST_TMP:-}
+if [ -n "$temp" ] && [ -n "$(ls -A "$temp")" ]; then
+  echo "leftovers.sh: the test run left these in its temporary directory $temp:" >&2
+  ls -lA "$temp" >&2
+  status=1
+fi
+exit "$status"
