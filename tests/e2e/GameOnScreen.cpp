@@ -118,12 +118,17 @@ void GameOnScreen::SetUp()
     ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";
     Focus(MainWindow);
 
-    WindowGeometry = WindowPlace(MainWindow).Client;
-
     // The field is found by its look, a black 630 x 360 rectangle framed by the window's background, so
-    // that the menu bar's height need not be known; the window is mapped before it is painted.
+    // that the menu bar's height need not be known; the window is mapped before it is painted. Its place is
+    // read again with every screenshot: sway, busy, has shown a window for a moment before its title bar was
+    // added above it, which moved it down.
     std::optional<QPoint> Found;
-    ShotWhen([&](const QImage& Shot) { return (Found = LocateField(Shot)).has_value(); }, 20s);
+    ShotWhen(
+        [&](const QImage& Shot) {
+            WindowGeometry = WindowPlace(MainWindow).Client;
+            return (Found = LocateField(Shot)).has_value();
+        },
+        20s);
     ASSERT_TRUE(Found) << "no black " << FieldWidth * Scale() << " x " << FieldHeight * Scale()
                        << " field inside the window at " << WindowGeometry.x() << "," << WindowGeometry.y() << " "
                        << WindowGeometry.width() << "x" << WindowGeometry.height();
