@@ -10,6 +10,8 @@ build=$1
 source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# What the tools below leave in TMPDIR goes with the scratch directory: lintian keeps its ELF cache there.
+export TMPDIR=$scratch
 
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
