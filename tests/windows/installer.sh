@@ -30,7 +30,8 @@ export WINEPREFIX=$prefix TMPDIR=$prefix.tmp WINEDEBUG=-all WINEDLLOVERRIDES="ms
 cleanup() {
   # The game, if a check failed while it ran, and the prefix's services.
   wineserver -k 2>/dev/null || true
-  rm -rf "$prefix" "$prefix.tmp" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg" ${own_work:+"$own_work"}
+  rm -rf "$prefix" "$prefix.tmp" "$prefix.lock" "$prefix.log" "$work/resources" "$work/entry.reg" \
+    ${own_work:+"$own_work"}
 }
 trap cleanup EXIT
 fail() {
