@@ -308,6 +308,14 @@ bool GameOnScreen::FieldAllBlack(const QImage& Shot, const QRect& Except) const
     return true;
 }
 
+std::optional<QImage> GameOnScreen::FieldBlackBeside(const std::string& Window)
+{
+    bool Black = false;
+    const QImage Shot =
+        ShotWhen([&](const QImage& Taken) { return Black = FieldAllBlack(Taken, WindowPlace(Window).Frame); }, 10s);
+    return Black ? std::optional(Shot) : std::nullopt;
+}
+
 bool GameOnScreen::FieldsEqual(const QImage& A, const QImage& B) const
 {
     for (int Y = 0; Y < FieldHeight; ++Y)

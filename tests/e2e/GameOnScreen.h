@@ -94,6 +94,10 @@ protected:
     int DarkPixels(const QImage& Shot, const QRect& InClient) const;
     // Except, in screen coordinates, is left out: a window that covers part of the field.
     bool FieldAllBlack(const QImage& Shot, const QRect& Except = QRect()) const;
+    // The first screenshot, within 10 s, whose field is black everywhere but under Window; none if there was
+    // none. Window's place is read with each screenshot: a busy compositor may still add its title bar and
+    // move it.
+    std::optional<QImage> FieldBlackBeside(const std::string& Window);
     bool FieldsEqual(const QImage& A, const QImage& B) const;
     // Rows of the field that hold worm green.
     std::set<int> GreenRows(const QImage& Shot) const;

@@ -112,19 +112,16 @@ TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
     ASSERT_FALSE(Message.empty()) << "no end-of-game message";
     // The message's caption is the application's title.
     EXPECT_EQ(WindowName(Message), "zyumbrik");
-    // The message lies over the field, which is black everywhere else. Its place is read with each
-    // screenshot: a busy compositor may still add its title bar and move it.
-    bool Black = false;
-    QImage Shot =
-        ShotWhen([&](const QImage& Taken) { return Black = FieldAllBlack(Taken, WindowPlace(Message).Frame); }, 10s);
-    EXPECT_TRUE(Black) << "the field is not black beside the message";
-    EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows while the message is open";
+    // The message lies over the field, which is black everywhere else.
+    const std::optional<QImage> Beside = FieldBlackBeside(Message);
+    ASSERT_TRUE(Beside) << "the field is not black beside the message";
+    EXPECT_EQ(DarkPixels(*Beside, ScoreCaptionAndScore), 0) << "the score shows while the message is open";
 
     Focus(Message);
     Key("Return");
     ASSERT_TRUE(WaitUntilGone("zyumbrik", 15s)) << "the message did not close on Return";
     Focus(MainWindow);
-    Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot));
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
 
@@ -177,9 +174,7 @@ TEST_P(GameOnScreen, ThicknessOneFromTheSettingsDialog)
     Key("F9");
     const std::string Dialog = WaitForWindow("^Настройки$", 10s);
     ASSERT_FALSE(Dialog.empty()) << "no settings dialog";
-    bool Black = false;
-    ShotWhen([&](const QImage& Taken) { return Black = FieldAllBlack(Taken, WindowPlace(Dialog).Frame); }, 10s);
-    EXPECT_TRUE(Black) << "the field is not black beside the dialog";
+    EXPECT_TRUE(FieldBlackBeside(Dialog)) << "the field is not black beside the dialog";
     Focus(Dialog);
     // The focus starts on the OK button; five tabs reach the thickness field.
     Key("Tab Tab Tab Tab Tab ctrl+a 1 Tab space");
