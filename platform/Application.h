@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: the message loop and pump, termination, the Yes/No question and deactivation.
+// The application object: the message loop and pump, termination, the Yes/No question and deactivation,
+// written once over the toolkit's driver (Driver.h).
 #pragma once
 
+#include "Driver.h"
 #include "MessagePump.h"
 
 #include <functional>
@@ -20,8 +22,10 @@ constexpr int IDNO = 7;
 
 class TApplication : public TMessagePump {
 public:
-    // Initialises the platform. There is one application object per run.
+    // Starts the toolkit's driver. There is one application object per run.
     TApplication(int& Argc, char** Argv);
+    // Runs over the given driver: the tests' headless one, say.
+    explicit TApplication(std::unique_ptr<TDriver> Driver);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -55,8 +59,25 @@ public:
     // a form that goes unregisters itself.
     void SetMainForm(TForm* Form);
     TForm* MainForm() const;
-    // Called by a form's toolkit as the form goes.
+    // Called by a form as it goes.
     void FormGone(TForm* Form);
+
+    // Reported by the driver: the player has left the application for another one.
+    void Deactivated();
+
+    // A modal loop (a box, a modal form) runs while one of these lives; loops nest.
+    class TModalScope {
+    public:
+        explicit TModalScope(TApplication& Owner) : FOwner(Owner) { ++FOwner.FModalDepth; }
+        ~TModalScope() { --FOwner.FModalDepth; }
+        TModalScope(const TModalScope&) = delete;
+        TModalScope& operator=(const TModalScope&) = delete;
+
+    private:
+        TApplication& FOwner;
+    };
+    // How many modal loops are running, nested in one another.
+    int ModalDepth() const { return FModalDepth; }
 
     // The executable's name, cut at its first full stop, lower case after the first character.
     const std::string& Title() const;
@@ -68,9 +89,7 @@ public:
     // arrive in the middle of a step can be counted and acted at.
     std::function<void()> OnProcessMessages;
 
-    // The toolkit's own part of the object.
-    class TNative;
-    TNative& Native() { return *FNative; }
+    TDriver& Driver() const { return *FDriver; }
 
 private:
     // The pump in the middle of a step: handles what is pending and notes the modal depth it runs at, so that
@@ -86,12 +105,6 @@ private:
 
     // The start of every pump outside a step: the tests' seam, then what has been drawn, shown where it is due.
     void ShowWhatIsDue();
-    // The toolkit's: handles every pending message, showing nothing.
-    void HandlePending();
-    // The toolkit's: how many modal loops (a box, a modal form) are running, nested in one another.
-    int ModalDepth() const;
-
-    // What every toolkit keeps alike; made before the toolkit's part, which sets the title.
     std::vector<TPresenter*> FPresenters;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
@@ -99,7 +112,8 @@ private:
     TStepPump FStepPump{*this};
     // The modal depth at which the step pump is handling messages; -1 outside it.
     int FStepDepth = -1;
-    std::unique_ptr<TNative> FNative;
+    int FModalDepth = 0;
+    std::unique_ptr<TDriver> FDriver;
 };
 
 // The one application object of the run.
