@@ -14,8 +14,6 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& Argc, char** Argv) : TApplication(MakeDriver(Argc, Argv)) {}
-
 TApplication::TApplication(std::unique_ptr<TDriver> Driver) : FDriver(std::move(Driver))
 {
     FTitle = TitleFromExecutable(FDriver->ProgramPath());

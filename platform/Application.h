@@ -22,8 +22,8 @@ constexpr int IDNO = 7;
 
 class TApplication : public TMessagePump {
 public:
-    // Starts the toolkit's driver. There is one application object per run.
-    TApplication(int& Argc, char** Argv);
+    // Starts the toolkit's driver, the one the program is linked with. There is one application object per run.
+    TApplication(int& Argc, char** Argv) : TApplication(MakeDriver(Argc, Argv)) {}
     // Runs over the given driver: the tests' headless one, say.
     explicit TApplication(std::unique_ptr<TDriver> Driver);
     ~TApplication() override;

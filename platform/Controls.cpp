@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' behaviour, alike on every toolkit. A form: its controls by name, the keys held on it, the modal
 // loop and closing; an image; a paint box's canvas, pace and repaint. The drivers show and report.
+#include "Controls.h"
 #include "Application.h"
 #include "BmpFile.h"
-#include "Controls.h"
 
 #include <stdexcept>
 #include <utility>
@@ -120,14 +120,12 @@ std::unique_ptr<TForm> CreateForm(const TFormLayout& Layout, TForm* Owner)
 TImage::TImage(const TControlLayout& Layout)
     : TControl(Layout.Name),
       FPicture(Layout.Picture ? DecodeBmp(Application->Driver().Resource(Layout.Picture)) : TBitmap())
-{
-}
+{}
 
 TPaintBox::TPaintBox(const TControlLayout& Layout, TColor Background)
     : TControl(Layout.Name), FCanvas(Layout.Bounds.Width(), Layout.Bounds.Height(), Background),
       FPresenter(FCanvas, *this)
-{
-}
+{}
 
 TPaintBox::~TPaintBox() = default;
 

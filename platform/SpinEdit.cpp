@@ -49,8 +49,7 @@ int WholeNumberOf(std::string_view Text, int Otherwise)
 TSpinEdit::TSpinEdit(const TControlLayout& Layout)
     : TControl(Layout.Name), FMinValue(std::min(Layout.MinValue, Layout.MaxValue)),
       FMaxValue(std::max(Layout.MinValue, Layout.MaxValue)), FIncrement(Layout.Increment)
-{
-}
+{}
 
 int TSpinEdit::Value() const
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system beep, through the desktop's sound service.
-#include "platform/Beep.h"
+#include "QtDriver.h"
 
 #include <QApplication>
 
@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-void MessageBeep(uint32_t)
+void TQtDriver::Beep(uint32_t)
 {
     static TSoundContext Sound;
     if (!Sound.PlayBell())

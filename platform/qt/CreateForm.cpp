@@ -3,8 +3,8 @@
 // The game's windows built on Qt from their layouts.
 #include "Fonts.h"
 #include "QtButton.h"
+#include "QtDriver.h"
 #include "QtForm.h"
-#include "QtImage.h"
 #include "QtLabel.h"
 #include "QtMenu.h"
 #include "QtMenuItem.h"
@@ -40,21 +40,17 @@ TControl& MakeControl(const TControlLayout& Control, const QRect& Bounds, QWidge
     switch (Control.Kind) {
     case TControlKind::Label: return *new TQtLabel(Control, Bounds, &Area);
     case TControlKind::Button: return *new TQtButton(Control, Bounds, &Area);
-    case TControlKind::Image: return *new TQtImage(Control, Bounds, &Area);
     case TControlKind::PaintBox: {
-        auto* Box = new TQtPaintBox(Control.Name, &Area);
+        auto* Box = new TQtPaintBox(Control, &Area);
         Box->setGeometry(Bounds);
         return *Box;
     }
     case TControlKind::SpinEdit: {
-        auto* Edit = new TQtSpinEdit(Control.Name, &Area);
+        auto* Edit = new TQtSpinEdit(Control, &Area);
         Edit->setGeometry(Bounds);
-        Edit->SetMinValue(Control.MinValue);
-        Edit->SetMaxValue(Control.MaxValue);
-        Edit->SetIncrement(Control.Increment);
-        Edit->SetValue(Control.Value);
         return *Edit;
     }
+    case TControlKind::Image:
     case TControlKind::Menu:
     case TControlKind::MenuItem:
     case TControlKind::MenuSeparator: break;
@@ -78,6 +74,9 @@ void AddControls(TQtForm& Form, const TFormLayout& Layout, qreal Scale)
             auto* Item = new TQtMenuItem(Control, &Form.Widget());
             Menus.at(Control.Menu)->addAction(Item);
             Form.Add(*Item);
+        } else if (Control.Kind == TControlKind::Image) {
+            // The picture is the core's: nothing of it is shown.
+            Form.Add(std::make_unique<TImage>(Control));
         } else {
             const TRect& B = Control.Bounds;
             TControl& Made =
@@ -129,7 +128,7 @@ void SetUpDialog(TQtForm& Form, const TFormLayout& Layout)
 
 } // namespace
 
-std::unique_ptr<TForm> CreateForm(const TFormLayout& Layout, TForm* Owner)
+std::unique_ptr<TForm> TQtDriver::CreateForm(const TFormLayout& Layout, TForm* Owner)
 {
     auto Form = std::make_unique<TQtForm>(Layout.BorderStyle, Owner ? &QtWidget(*Owner) : nullptr);
     QWidget& Window = Form->Widget();

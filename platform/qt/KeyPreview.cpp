@@ -5,13 +5,13 @@
 
 #include "QtKeys.h"
 
+#include "platform/Controls.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <utility>
-
-TKeyPreview::TKeyPreview(QWidget& Window) : FWindow(Window)
+TKeyPreview::TKeyPreview(QWidget& Window, TForm& Form) : FWindow(Window), FForm(Form)
 {
     qApp->installEventFilter(this);
 }
@@ -26,7 +26,11 @@ bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
     const auto Type = Event->type();
     // Keys released while another window has the keyboard send this one no key-up: a turn would stick.
     if (Type == QEvent::WindowDeactivate && Watched == &FWindow) {
-        ReleaseHeldKeys();
+        // Releases held back now would come after the form has released the keys.
+        for (auto& [Code, Release] : FReleases)
+            if (Release)
+                Release->stop();
+        FForm.KeyboardLost();
         return false;
     }
     if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
@@ -44,9 +48,7 @@ bool TKeyPreview::eventFilter(QObject* Watched, QEvent* Event)
         // A press right after a release of the same key shows that release was auto-repeat.
         if (Release)
             Release->stop();
-        FHeld.insert(Code);
-        if (OnKeyDown)
-            OnKeyDown(Code, ShiftStateOf(Key->modifiers()));
+        FForm.KeyDown(Code, ShiftStateOf(Key->modifiers()));
     } else if (!Key->isAutoRepeat()) {
         // X11 may not flag a repeat's release yet, when its press has not arrived: hold it back briefly.
         if (!Release) {
@@ -65,15 +67,6 @@ void TKeyPreview::KeyUp(uint16_t Code)
 {
     if (const auto Release = FReleases.find(Code); Release != FReleases.end() && Release->second)
         Release->second->stop();
-    FHeld.erase(Code);
     uint16_t Key = Code;
-    if (OnKeyUp)
-        OnKeyUp(Key, ShiftStateOf(QGuiApplication::keyboardModifiers()));
-}
-
-void TKeyPreview::ReleaseHeldKeys()
-{
-    const std::set<uint16_t> Held = std::exchange(FHeld, {});
-    for (uint16_t Code : Held)
-        KeyUp(Code);
+    FForm.KeyUp(Key, ShiftStateOf(QGuiApplication::keyboardModifiers()));
 }

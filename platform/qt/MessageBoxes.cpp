@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes, on Qt's.
-#include "QtMessageBox.h"
+#include "QtDriver.h"
 #include "QtWidget.h"
-
-#include "platform/Application.h"
-#include "platform/MessageBoxes.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -49,12 +47,12 @@ protected:
     }
 };
 
-} // namespace
-
+// Opens a modal box with no icon, owned by the application's main window, so that on every desktop it
+// stays above that window and keeps the keyboard until answered; centred on the screen where the window
+// system lets a program place its windows. Returns the button that closed it.
 QMessageBox::StandardButton RunMessageBox(const QString& Caption, const QString& Text,
-                                          QMessageBox::StandardButtons Buttons, Qt::TextFormat Format)
+                                          QMessageBox::StandardButtons Buttons, Qt::TextFormat Format, QWidget* Owner)
 {
-    QWidget* Owner = Application && Application->MainForm() ? &QtWidget(*Application->MainForm()) : nullptr;
     TMessageBox Box(Caption, Text, Buttons, Owner);
     Box.setTextFormat(Format);
     if (Buttons & QMessageBox::Yes)
@@ -62,12 +60,19 @@ QMessageBox::StandardButton RunMessageBox(const QString& Caption, const QString&
     return QMessageBox::StandardButton(Box.exec());
 }
 
-void ShowMessage(const std::string& Text)
-{
-    RunMessageBox(QString::fromStdString(Application->Title()), QString::fromStdString(Text), QMessageBox::Ok);
-}
+} // namespace
 
-void ShowHelp(const std::string& Caption, const std::string& Text)
+bool TQtDriver::Box(TBoxKind Kind, const std::string& Caption, const std::string& Text, TForm* Owner)
 {
-    RunMessageBox(QString::fromStdString(Caption), QString::fromStdString(Text), QMessageBox::Ok, Qt::RichText);
+    QWidget* Window = Owner ? &QtWidget(*Owner) : nullptr;
+    const QString Title = QString::fromStdString(Caption);
+    const QString Body = QString::fromStdString(Text);
+    switch (Kind) {
+    case TBoxKind::Question:
+        return RunMessageBox(Title, Body, QMessageBox::Yes | QMessageBox::No, Qt::PlainText, Window) ==
+               QMessageBox::Yes;
+    case TBoxKind::Message: RunMessageBox(Title, Body, QMessageBox::Ok, Qt::PlainText, Window); break;
+    case TBoxKind::Help: RunMessageBox(Title, Body, QMessageBox::Ok, Qt::RichText, Window); break;
+    }
+    return true;
 }

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's events: activation, opening, closing, and the shortcuts Qt's own matching misses.
+// The main window's events: activation, closing, and the shortcuts Qt's own matching misses.
 #include "QtMainWindow.h"
 
-#include "FormEvents.h"
 #include "Shortcuts.h"
 
 #include "platform/Controls.h"
@@ -11,15 +10,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QShowEvent>
 
 TQtMainWindow::TQtMainWindow(TForm& Form) : FForm(Form) {}
 
 bool TQtMainWindow::event(QEvent* Event)
 {
-    if (Event->type() == QEvent::WindowActivate)
+    if (Event->type() == QEvent::WindowActivate) {
         FActivated = true;
-    PassActivation(FForm, *Event);
+        FForm.Activated();
+    }
     // A key press reaches the window only when it matched no menu shortcut, which happens to two that
     // should: under Wayland, a key typed in the round trip between the window getting the keyboard and
     // the application becoming active (F3 right on coming back); and, with a layout that has no Latin
@@ -37,14 +36,9 @@ bool TQtMainWindow::event(QEvent* Event)
     return QMainWindow::event(Event);
 }
 
-void TQtMainWindow::showEvent(QShowEvent* Event)
-{
-    PassShow(FForm, *Event);
-    QMainWindow::showEvent(Event);
-}
-
 void TQtMainWindow::closeEvent(QCloseEvent* Event)
 {
-    if (!PassCloseQuery(FForm, *Event))
-        QMainWindow::closeEvent(Event);
+    // The core decides: the form's OnCloseQuery, or closing it, which hides the window.
+    Event->ignore();
+    FForm.CloseAsked();
 }

@@ -19,37 +19,27 @@ TColor ColorOf(const QColor& C)
 
 } // namespace
 
-TQtPaintBox::TQtPaintBox(std::string Name, QWidget* Parent)
-    : QWidget(Parent), TPaintBox(std::move(Name)),
-      FCanvas(PaintBoxWidth, PaintBoxHeight, ColorOf(palette().color(QPalette::Window))), FPresenter(FCanvas, *this)
+TQtPaintBox::TQtPaintBox(const TControlLayout& Layout, QWidget* Parent)
+    : QWidget(Parent), TPaintBox(Layout, ColorOf(Parent->palette().color(QPalette::Window)))
 {
-    setObjectName(QString::fromStdString(this->Name()));
+    setObjectName(QString::fromStdString(Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     FLateTimer.setSingleShot(true);
     FLateTimer.setTimerType(Qt::PreciseTimer);
-    connect(&FLateTimer, &QTimer::timeout, this, [this] { FPresenter.TimerFired(); });
+    connect(&FLateTimer, &QTimer::timeout, this, [this] { TimerFired(); });
 }
 
-TQtPaintBox::~TQtPaintBox() = default;
-
-void TQtPaintBox::SetFramePeriod(TClock::duration Period)
+void TQtPaintBox::PutPixels(const TRect& Rect)
 {
-    FPresenter.SetFrame(Period);
-    FFramePeriodSet = true;
-}
-
-void TQtPaintBox::Show(const TRect& Rect)
-{
-    if (OnPresented)
-        OnPresented(Rect);
     update(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
 }
 
 void TQtPaintBox::paintEvent(QPaintEvent* Event)
 {
     // The canvas lies in memory as R, G, B, 255: it is shown as it is, without conversion.
-    const QImage Image(reinterpret_cast<const uchar*>(FCanvas.Bits()), FCanvas.Width(), FCanvas.Height(),
-                       qsizetype(FCanvas.Width()) * qsizetype(sizeof(TColor)), QImage::Format_RGBX8888);
+    const TCanvas& Field = Canvas();
+    const QImage Image(reinterpret_cast<const uchar*>(Field.Bits()), Field.Width(), Field.Height(),
+                       qsizetype(Field.Width()) * qsizetype(sizeof(TColor)), QImage::Format_RGBX8888);
     QPainter Painter(this);
     Painter.drawImage(Event->rect(), Image, Event->rect());
     if (OnPainted) {
@@ -61,8 +51,8 @@ void TQtPaintBox::paintEvent(QPaintEvent* Event)
 void TQtPaintBox::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
-    if (!FFramePeriodSet && screen())
-        FPresenter.SetRefreshRate(screen()->refreshRate());
+    if (screen())
+        ScreenRefreshRate(screen()->refreshRate());
     // Paint requests come as exposures of the top-level window, which exists once it is shown.
     if (!FWatchingWindow && window()->windowHandle()) {
         window()->windowHandle()->installEventFilter(this);
@@ -74,12 +64,7 @@ bool TQtPaintBox::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::Expose && window()->windowHandle() == Watched &&
         window()->windowHandle()->isExposed()) {
-        if (OnPaint)
-            OnPaint();
-        // The whole box is painted afresh, whatever was dirty with it, and out of the presentations' pace.
-        FPresenter.ShowingWhole();
-        if (OnPresented)
-            OnPresented({0, 0, FCanvas.Width(), FCanvas.Height()});
+        Paint();
         update();
     }
     return QWidget::eventFilter(Watched, Event);
