@@ -19,6 +19,25 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 
+# The page's own figures, read by a probe of the benchmark's own that the browser runs before any of the page's
+# scripts: every presentation ends in the canvas's putImageData, and the probe notes when the browser paints next.
+PROBE = '''
+window.zyumbrikBench = { firstFrame: null, measure: false, waits: [] };
+const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+  const bench = window.zyumbrikBench, put = performance.now();
+  if (bench.firstFrame === null || bench.measure)
+    requestAnimationFrame(() => {
+      if (bench.firstFrame === null)
+        bench.firstFrame = performance.now();
+      else
+        bench.waits.push(performance.now() - put);
+    });
+  return putImageData.apply(this, args);
+};
+'''
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -54,16 +73,17 @@ def main():
         for line in lines:
             print(' ', line.split(' ', 2)[-1].strip('"'))
 
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
         driver.get(f'{base}/index.html')
         first = None
         while first is None:
-            first = driver.execute_script('return Zyumbrik.stats.firstFrame')
+            first = driver.execute_script('return zyumbrikBench.firstFrame')
             time.sleep(0.05)
         print(f'  from loading the page to the first frame: {first:.0f} ms')
-        driver.execute_script('Zyumbrik.stats.measure = true')
+        driver.execute_script('zyumbrikBench.measure = true')
         ActionChains(driver).send_keys(Keys.F2).perform()
         time.sleep(5)
-        waits = driver.execute_script('return Zyumbrik.stats.waits')
+        waits = driver.execute_script('return zyumbrikBench.waits')
         print(f'  a presentation to the browser\'s paint, Speed 20: median {statistics.median(waits):.1f} ms, '
               f'max {max(waits):.1f} ms over {len(waits)}')
     finally:
