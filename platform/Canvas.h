@@ -63,8 +63,6 @@ public:
     TRect TakeDirty();
     bool Dirty() const { return !FDirty.IsEmpty(); }
     void SetListener(TCanvasListener* Listener) { FListener = Listener; }
-    // Marks the whole surface for presentation.
-    void Invalidate() { MarkDirty(0, 0, FWidth, FHeight); }
 
 private:
     class TPixelRef {

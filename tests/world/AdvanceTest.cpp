@@ -194,15 +194,29 @@ TEST_F(AdvanceTest, RetractionLeavesSwallowedPointsAsRot)
     EXPECT_EQ(Rot().Xs[2], 27);
 }
 
-TEST_F(AdvanceTest, StrandWithoutPointsOwnsNoPixel)
+namespace {
+
+// A game of a one-strand worm whose only strand has given up every point.
+class EmptiedStrandTest : public AdvanceTest {
+protected:
+    TWormFlexible& EmptiedStrand()
+    {
+        TheGame.Stop();
+        Wdt = 1;
+        StartGame();
+        TWormFlexible& W = Strand(0);
+        while (W.Count() > 0)
+            W.Retract();
+        return W;
+    }
+};
+
+} // namespace
+
+TEST_F(EmptiedStrandTest, StrandWithoutPointsOwnsNoPixel)
 {
     // A one-strand worm of length 1: its only strand holds no point between steps.
-    TheGame.Stop();
-    Wdt = 1;
-    StartGame();
-    TWormFlexible& W = Strand(0);
-    while (W.Count() > 0)
-        W.Retract();
+    TWormFlexible& W = EmptiedStrand();
     EXPECT_TRUE(PixelsOf(clGreen).empty());
     EXPECT_TRUE(W.HoldsNoPoint());
 
@@ -227,14 +241,9 @@ TEST_F(AdvanceTest, StrandWithoutPointsOwnsNoPixel)
     EXPECT_EQ(W.Count(), 0u);
 }
 
-TEST_F(AdvanceTest, SwallowedPointOfAnEmptyStrandBecomesRot)
+TEST_F(EmptiedStrandTest, SwallowedPointOfAnEmptyStrandBecomesRot)
 {
-    TheGame.Stop();
-    Wdt = 1;
-    StartGame();
-    TWormFlexible& W = Strand(0);
-    while (W.Count() > 0)
-        W.Retract();
+    TWormFlexible& W = EmptiedStrand();
     Canvas.Pixels(300, 100) = AppleRed;
     EXPECT_EQ(W.Advance(300.5, 100.5), arApple);
     EXPECT_EQ(W.Swallowed, 1);
