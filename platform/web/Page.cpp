@@ -3,12 +3,18 @@
 // The calls into the page, each a line of JavaScript that hands on to page.js.
 #include "Page.h"
 
+#include "platform/Layout.h"
+
 #include <emscripten.h>
+
+#include <string_view>
 
 namespace {
 
 // clang-format off
+EM_JS(void, JsConfigure, (const char* Json), { Zyumbrik.configure(JSON.parse(UTF8ToString(Json))); });
 EM_ASYNC_JS(void, JsYield, (int UntilEvent), { await Zyumbrik.yieldTurn(UntilEvent !== 0); });
+EM_JS(int, JsPending, (), { return Zyumbrik.pending() ? 1 : 0; });
 EM_JS(int, JsTakeEvent, (int* Fields), {
     const e = Zyumbrik.take();
     if (!e) return 0;
@@ -28,28 +34,28 @@ EM_JS(void, JsAddMenu, (int F, int I, const char* Caption), { Zyumbrik.addMenu(F
 EM_JS(void, JsAddMenuItem, (int F, int I, int M, const char* Caption, const char* Key, int Enabled, int Separator), {
     Zyumbrik.addMenuItem(F, I, M, UTF8ToString(Caption), UTF8ToString(Key), Enabled !== 0, Separator !== 0);
 });
+EM_JS(void, JsTakeKey, (int F, int Key, int Shift, int AnyShift), { Zyumbrik.takeKey(F, Key, Shift, AnyShift !== 0); });
 EM_JS(void, JsAddLabel, (int F, int I, int X, int Y, int W, int H, const char* Caption, int Visible), {
     Zyumbrik.addLabel(F, I, X, Y, W, H, UTF8ToString(Caption), Visible !== 0);
 });
 EM_JS(void, JsAddButton, (int F, int I, int X, int Y, int W, int H, const char* Caption, int Visible), {
     Zyumbrik.addButton(F, I, X, Y, W, H, UTF8ToString(Caption), Visible !== 0);
 });
-EM_JS(void, JsAddSpinEdit, (int F, int I, int X, int Y, int W, int H, int Min, int Max, int Step, int Value, int Visible), {
-    Zyumbrik.addSpinEdit(F, I, X, Y, W, H, Min, Max, Step, Value, Visible !== 0);
+EM_JS(void, JsAddSpinEdit, (int F, int I, int X, int Y, int W, int H, int Visible), {
+    Zyumbrik.addSpinEdit(F, I, X, Y, W, H, Visible !== 0);
 });
 EM_JS(void, JsAddPaintBox, (int F, int I, int X, int Y, int W, int H, int Visible), {
     Zyumbrik.addPaintBox(F, I, X, Y, W, H, Visible !== 0);
 });
-EM_JS(void, JsAddImage, (int F, int I), { Zyumbrik.addImage(F, I); });
 EM_JS(void, JsSetVisible, (int F, int I, int Visible), { Zyumbrik.setVisible(F, I, Visible !== 0); });
 EM_JS(void, JsSetEnabled, (int F, int I, int Enabled), { Zyumbrik.setEnabled(F, I, Enabled !== 0); });
 EM_JS(void, JsSetText, (int F, int I, const char* Text), { Zyumbrik.setText(F, I, UTF8ToString(Text)); });
+EM_JS(int, JsTextSize, (int F, int I), { return lengthBytesUTF8(Zyumbrik.text(F, I)) + 1; });
+EM_JS(void, JsText, (int F, int I, char* To, int Size), { stringToUTF8(Zyumbrik.text(F, I), To, Size); });
+EM_JS(void, JsInsert, (int F, int I, const char* Text), { Zyumbrik.insert(F, I, UTF8ToString(Text)); });
+EM_JS(int, JsPastedSize, (int F, int I), { return lengthBytesUTF8(Zyumbrik.pasted(F, I)) + 1; });
+EM_JS(void, JsTakePasted, (int F, int I, char* To, int Size), { stringToUTF8(Zyumbrik.takePasted(F, I), To, Size); });
 EM_JS(void, JsFocus, (int F, int I), { Zyumbrik.focus(F, I); });
-EM_JS(void, JsSetSpinValue, (int F, int I, int Value), { Zyumbrik.setSpinValue(F, I, Value); });
-EM_JS(int, JsSpinValue, (int F, int I), {
-    const v = Zyumbrik.spinValue(F, I);
-    return Number.isNaN(v) ? -2147483648 : Math.max(-2147483647, Math.min(2147483647, v));
-});
 EM_JS(void, JsPutPixels, (int F, int I, const void* Bits, int Stride, int X, int Y, int W, int H), {
     Zyumbrik.putPixels(F, I, HEAPU8, Bits, Stride, X, Y, W, H);
 });
@@ -62,13 +68,73 @@ EM_JS(void, JsBeep, (), { Zyumbrik.beep(); });
 EM_JS(void, JsEnded, (), { Zyumbrik.ended(); });
 // clang-format on
 
+// The event kinds by the names page.js knows them by.
+struct TKindName {
+    const char* Name;
+    Page::TEventKind Kind;
+};
+constexpr TKindName KindNames[] = {
+    {"KeyDown", Page::evKeyDown},   {"KeyUp", Page::evKeyUp},           {"KeyboardLost", Page::evKeyboardLost},
+    {"Menu", Page::evMenu},         {"Button", Page::evButton},         {"SpinLeave", Page::evSpinLeave},
+    {"SpinStep", Page::evSpinStep}, {"Typed", Page::evTyped},           {"Pasted", Page::evPasted},
+    {"Activate", Page::evActivate}, {"Deactivate", Page::evDeactivate}, {"Timer", Page::evTimer},
+    {"Close", Page::evClose},       {"Answer", Page::evAnswer},         {"Paint", Page::evPaint},
+    {"Wake", Page::evWake},
+};
+
+// One "name": number member of a JSON object; names here are plain ASCII.
+void Member(std::string& Json, std::string_view Name, int Value)
+{
+    if (Json.back() != '{')
+        Json += ',';
+    Json += '"';
+    Json += Name;
+    Json += "\":";
+    Json += std::to_string(Value);
+}
+
+std::string Copied(int Size, void (*Copy)(int, int, char*, int), int Form, int Index)
+{
+    std::string Text(size_t(Size), '\0');
+    Copy(Form, Index, Text.data(), Size);
+    Text.resize(size_t(Size - 1));
+    return Text;
+}
+
 } // namespace
 
 namespace Page {
 
+void Configure()
+{
+    std::string Json = "{\"events\":{";
+    for (const TKindName& Kind : KindNames)
+        Member(Json, Kind.Name, Kind.Kind);
+    Json += "},\"keys\":{";
+    for (const TKeyCode& Key : NamedKeys)
+        Member(Json, Key.Code, Key.Key);
+    for (int F = 1; F <= 12; ++F)
+        Member(Json, "F" + std::to_string(F), FirstFunctionKey + F - 1);
+    for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
+        Member(Json, std::string("Key") + Letter, Letter);
+    for (char Digit = '0'; Digit <= '9'; ++Digit)
+        Member(Json, std::string("Digit") + Digit, Digit);
+    Json += "},\"shift\":{";
+    Member(Json, "shift", ssShift);
+    Member(Json, "alt", ssAlt);
+    Member(Json, "ctrl", ssCtrl);
+    Json += "}}";
+    JsConfigure(Json.c_str());
+}
+
 void Yield(bool UntilEvent)
 {
     JsYield(UntilEvent);
+}
+
+bool Pending()
+{
+    return JsPending() != 0;
 }
 
 bool TakeEvent(TEvent& Event)
@@ -109,6 +175,10 @@ void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char*
 {
     JsAddMenuItem(Form, Index, Menu, Caption, ShortCut, Enabled, Separator);
 }
+void TakeKey(int Form, uint16_t Key, uint8_t Shift, bool AnyShift)
+{
+    JsTakeKey(Form, Key, Shift, AnyShift);
+}
 void AddLabel(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible)
 {
     JsAddLabel(Form, Index, X, Y, Width, Height, Caption, Visible);
@@ -117,18 +187,13 @@ void AddButton(int Form, int Index, int X, int Y, int Width, int Height, const c
 {
     JsAddButton(Form, Index, X, Y, Width, Height, Caption, Visible);
 }
-void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, int Min, int Max, int Step, int Value,
-                 bool Visible)
+void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, bool Visible)
 {
-    JsAddSpinEdit(Form, Index, X, Y, Width, Height, Min, Max, Step, Value, Visible);
+    JsAddSpinEdit(Form, Index, X, Y, Width, Height, Visible);
 }
 void AddPaintBox(int Form, int Index, int X, int Y, int Width, int Height, bool Visible)
 {
     JsAddPaintBox(Form, Index, X, Y, Width, Height, Visible);
-}
-void AddImage(int Form, int Index)
-{
-    JsAddImage(Form, Index);
 }
 void SetVisible(int Form, int Index, bool Visible)
 {
@@ -142,17 +207,21 @@ void SetText(int Form, int Index, const char* Text)
 {
     JsSetText(Form, Index, Text);
 }
+std::string Text(int Form, int Index)
+{
+    return Copied(JsTextSize(Form, Index), JsText, Form, Index);
+}
+void Insert(int Form, int Index, const char* Text)
+{
+    JsInsert(Form, Index, Text);
+}
+std::string TakePasted(int Form, int Index)
+{
+    return Copied(JsPastedSize(Form, Index), JsTakePasted, Form, Index);
+}
 void Focus(int Form, int Index)
 {
     JsFocus(Form, Index);
-}
-void SetSpinValue(int Form, int Index, int Value)
-{
-    JsSetSpinValue(Form, Index, Value);
-}
-int SpinValue(int Form, int Index)
-{
-    return JsSpinValue(Form, Index);
 }
 void PutPixels(int Form, int Index, const void* Bits, int Stride, int X, int Y, int Width, int Height)
 {

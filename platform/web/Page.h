@@ -2,32 +2,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's calls into its page (page/page.js): the windows as DOM elements, the queue of what happened,
 // and the turn the browser gets at every message processing. Controls are named by their window's number
-// and their index in the window's layout.
+// and their index in the window's layout. What the page and the game must agree on is written here only and
+// handed to the page at the start (Configure).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Page {
 
-// What the page queues; page.js has the same numbers.
+// What the page queues. Keys: A is the virtual-key code and B the shift state. Controls: A is the control's
+// index; a spin edit's step has the direction in B, a character typed into it its code point. Answers: A is
+// the box and B the answer, 1 for Yes or OK.
 enum TEventKind : int {
     evNone = 0,
-    evKeyDown = 1,
-    evKeyUp = 2,
-    evMenu = 3,
-    evButton = 4,
-    evSpinLeave = 5,
-    evActivate = 6,
-    evDeactivate = 7,
-    evTimer = 8,
-    evClose = 9,
-    evAnswer = 10,
-    evPaint = 11,
-    evWake = 12,
+    evKeyDown,
+    evKeyUp,
+    // The window has lost the keyboard: the player left the page, or a window or a box opened over it.
+    evKeyboardLost,
+    evMenu,
+    evButton,
+    evSpinLeave,
+    evSpinStep,
+    evTyped,
+    // A text pasted or dropped into a spin edit; the page keeps it until TakePasted.
+    evPasted,
+    evActivate,
+    evDeactivate,
+    evTimer,
+    evClose,
+    evAnswer,
+    evPaint,
+    evWake,
 };
 
-// Keys: A is the virtual-key code and B the shift state. Menus, buttons, fields, timers and paint boxes: A is
-// the control's index. Answers: A is the box and B the answer, 1 for Yes or OK.
+// The keys the game knows, by their place on the keyboard (the DOM's KeyboardEvent.code) and the virtual-key
+// code the game reads; letters and digits follow the same rule and are not listed.
+struct TKeyCode {
+    const char* Code;
+    uint16_t Key;
+};
+inline constexpr TKeyCode NamedKeys[] = {
+    {"ArrowLeft", 0x25},  {"ArrowUp", 0x26},     {"ArrowRight", 0x27},   {"ArrowDown", 0x28}, {"Enter", 0x0D},
+    {"Escape", 0x1B},     {"Space", 0x20},       {"Tab", 0x09},          {"Backspace", 0x08}, {"ShiftLeft", 0x10},
+    {"ShiftRight", 0x10}, {"ControlLeft", 0x11}, {"ControlRight", 0x11}, {"AltLeft", 0x12},   {"AltRight", 0x12},
+};
+// F1 to F12 are 0x70 to 0x7B.
+constexpr uint16_t FirstFunctionKey = 0x70;
+
 struct TEvent {
     int Kind = evNone;
     int Form = 0;
@@ -35,12 +57,14 @@ struct TEvent {
     int B = 0;
 };
 
-// The spin edit's text is not a whole number.
-constexpr int NotANumber = INT32_MIN;
+// Hands the page the event kinds, the key codes and the shift flags.
+void Configure();
 
 // Gives the browser a turn (Asyncify unwinds the game's stack meanwhile), with UntilEvent until something
 // has been queued.
 void Yield(bool UntilEvent);
+// Whether the page has queued anything.
+bool Pending();
 bool TakeEvent(TEvent& Event);
 // Queues a plain wake-up, so that a loop waiting for an event looks again.
 void Wake();
@@ -53,19 +77,24 @@ void HideForm(int Form);
 void AddMenu(int Form, int Index, const char* Caption);
 void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char* ShortCut, bool Enabled,
                  bool Separator);
+// A key the window takes from the browser, whose own meaning of it gives way (F1 help, Ctrl+X cut, the
+// arrows' scrolling). AnyShift: whatever modifiers are held with it.
+void TakeKey(int Form, uint16_t Key, uint8_t Shift, bool AnyShift);
 void AddLabel(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible);
 void AddButton(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible);
-void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, int Min, int Max, int Step, int Value,
-                 bool Visible);
+void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, bool Visible);
 void AddPaintBox(int Form, int Index, int X, int Y, int Width, int Height, bool Visible);
-void AddImage(int Form, int Index);
 
 void SetVisible(int Form, int Index, bool Visible);
 void SetEnabled(int Form, int Index, bool Enabled);
+// A label's caption, a spin edit's text.
 void SetText(int Form, int Index, const char* Text);
+std::string Text(int Form, int Index);
+// Puts Text in a spin edit at its caret, in place of what is selected.
+void Insert(int Form, int Index, const char* Text);
+// The oldest text pasted or dropped into a spin edit and not taken yet.
+std::string TakePasted(int Form, int Index);
 void Focus(int Form, int Index);
-void SetSpinValue(int Form, int Index, int Value);
-int SpinValue(int Form, int Index);
 
 // Colours laid out as R, G, B, 255 row by row, Stride pixels a row: the rectangle's onto the canvas.
 void PutPixels(int Form, int Index, const void* Bits, int Stride, int X, int Y, int Width, int Height);

@@ -3,15 +3,10 @@
 // The controls in the page.
 #include "WebControls.h"
 
+#include "Page.h"
 #include "WebForm.h"
 
-#include "platform/BmpFile.h"
 #include "platform/ShortCutText.h"
-
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 TWebLabel::TWebLabel(const TControlLayout& Layout, TWebPlace Place)
     : TLabel(Layout.Name), FPlace(Place), FVisible(Layout.Visible), FCaption(Layout.Caption)
@@ -61,6 +56,8 @@ TWebMenuItem::TWebMenuItem(const TControlLayout& Layout, TWebPlace Place, int Me
 {
     Page::AddMenuItem(Place.Form, Place.Index, Menu, Layout.Caption, ShortCutText(Layout.ShortCut).c_str(), FEnabled,
                       Layout.Kind == TControlKind::MenuSeparator);
+    if (FShortCut.Key != 0)
+        Page::TakeKey(Place.Form, FShortCut.Key, FShortCut.Shift, false);
 }
 
 void TWebMenuItem::SetEnabled(bool Enabled)
@@ -70,12 +67,11 @@ void TWebMenuItem::SetEnabled(bool Enabled)
 }
 
 TWebSpinEdit::TWebSpinEdit(const TControlLayout& Layout, TWebPlace Place)
-    : TSpinEdit(Layout.Name), FPlace(Place), FVisible(Layout.Visible), FMin(Layout.MinValue), FMax(Layout.MaxValue),
-      FIncrement(Layout.Increment)
+    : TSpinEdit(Layout), FPlace(Place), FVisible(Layout.Visible)
 {
     const TRect& B = Layout.Bounds;
-    Page::AddSpinEdit(Place.Form, Place.Index, B.Left, B.Top, B.Width(), B.Height(), FMin, FMax, FIncrement,
-                      Layout.Value, Layout.Visible);
+    Page::AddSpinEdit(Place.Form, Place.Index, B.Left, B.Top, B.Width(), B.Height(), Layout.Visible);
+    SetValue(Layout.Value);
 }
 
 void TWebSpinEdit::SetVisible(bool Shown)
@@ -84,29 +80,36 @@ void TWebSpinEdit::SetVisible(bool Shown)
     Page::SetVisible(FPlace.Form, FPlace.Index, Shown);
 }
 
-int TWebSpinEdit::Value() const
+std::string TWebSpinEdit::Text() const
 {
-    const int Text = Page::SpinValue(FPlace.Form, FPlace.Index);
-    return Text == Page::NotANumber ? FMin : Text;
+    return Page::Text(FPlace.Form, FPlace.Index);
 }
 
-void TWebSpinEdit::SetValue(int NewValue)
+void TWebSpinEdit::SetText(const std::string& Text)
 {
-    Page::SetSpinValue(FPlace.Form, FPlace.Index, std::clamp(NewValue, FMin, FMax));
+    Page::SetText(FPlace.Form, FPlace.Index, Text.c_str());
 }
 
-void TWebSpinEdit::ApplyRange()
+void TWebSpinEdit::Type(char32_t Character)
 {
-    const int Text = Page::SpinValue(FPlace.Form, FPlace.Index);
-    if (Text != Page::NotANumber && (Text < FMin || Text > FMax))
-        SetValue(Text);
+    // As UTF-8, the core's text.
+    const auto C = uint32_t(Character);
+    std::string Utf8;
+    if (C < 0x80) {
+        Utf8 += char(C);
+    } else {
+        const int Tail = C < 0x800 ? 1 : C < 0x10000 ? 2 : 3;
+        Utf8 += char((0xFF00u >> (Tail + 1) & 0xFFu) | C >> (6 * Tail));
+        for (int Shift = 6 * (Tail - 1); Shift >= 0; Shift -= 6)
+            Utf8 += char(0x80u | (C >> Shift & 0x3Fu));
+    }
+    if (Typed(Utf8))
+        Page::Insert(FPlace.Form, FPlace.Index, Utf8.c_str());
 }
 
-TWebImage::TWebImage(const TControlLayout& Layout, TWebPlace Place) : TImage(Layout.Name)
+void TWebSpinEdit::Paste()
 {
-    // The pictures are files of the page's own file system, embedded in the program.
-    std::ifstream File(std::string("/") + Layout.Picture, std::ios::binary);
-    const std::vector<uint8_t> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-    FPicture = DecodeBmp(Bytes);
-    Page::AddImage(Place.Form, Place.Index);
+    const std::string Text = Page::TakePasted(FPlace.Form, FPlace.Index);
+    if (Typeable(Text))
+        Page::Insert(FPlace.Form, FPlace.Index, Text.c_str());
 }

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls in the page: each one a DOM element of its window, named by the window's number and its index
-// in the layout. Labels, buttons, menus and their items, spin edits and the hidden image.
+// in the layout. Labels, buttons, menus and their items, and spin edits; the core's image needs no element.
 #pragma once
-
-#include "Page.h"
 
 #include "platform/Controls.h"
 
@@ -18,7 +16,7 @@ struct TWebPlace {
     int Index;
 };
 
-class TWebLabel : public TLabel {
+class TWebLabel final : public TLabel {
 public:
     TWebLabel(const TControlLayout& Layout, TWebPlace Place);
     bool Visible() const override { return FVisible; }
@@ -32,7 +30,7 @@ private:
     std::string FCaption;
 };
 
-class TWebButton : public TButton {
+class TWebButton final : public TButton {
 public:
     TWebButton(const TControlLayout& Layout, TWebPlace Place, TWebForm& Form);
     bool Visible() const override { return FVisible; }
@@ -48,14 +46,14 @@ private:
 };
 
 // A menu of the menu bar: the title its items drop down from.
-class TWebMenu : public TControl {
+class TWebMenu final : public TControl {
 public:
     TWebMenu(const TControlLayout& Layout, TWebPlace Place);
     bool Visible() const override { return true; }
     void SetVisible(bool) override {}
 };
 
-class TWebMenuItem : public TMenuItem {
+class TWebMenuItem final : public TMenuItem {
 public:
     TWebMenuItem(const TControlLayout& Layout, TWebPlace Place, int Menu);
     bool Visible() const override { return true; }
@@ -72,31 +70,20 @@ private:
     TShortCut FShortCut;
 };
 
-class TWebSpinEdit : public TSpinEdit {
+// The field is the page's; every character typed or pasted into it comes to the core's rules first.
+class TWebSpinEdit final : public TSpinEdit {
 public:
     TWebSpinEdit(const TControlLayout& Layout, TWebPlace Place);
     bool Visible() const override { return FVisible; }
     void SetVisible(bool Shown) override;
-    int MinValue() const override { return FMin; }
-    int MaxValue() const override { return FMax; }
-    int Increment() const override { return FIncrement; }
-    int Value() const override;
-    void SetValue(int NewValue) override;
-    void ApplyRange() override;
+    std::string Text() const override;
+    void SetText(const std::string& Text) override;
+
+    // Reported by the page: a character typed, as a code point; a text pasted or dropped.
+    void Type(char32_t Character);
+    void Paste();
 
 private:
     TWebPlace FPlace;
     bool FVisible;
-    int FMin, FMax, FIncrement;
-};
-
-class TWebImage : public TImage {
-public:
-    TWebImage(const TControlLayout& Layout, TWebPlace Place);
-    bool Visible() const override { return false; }
-    void SetVisible(bool) override {}
-    const TBitmap& Picture() const override { return FPicture; }
-
-private:
-    TBitmap FPicture;
 };

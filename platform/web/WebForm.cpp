@@ -3,30 +3,32 @@
 // The game's windows in the page, built from their layouts.
 #include "WebForm.h"
 
-#include "Native.h"
 #include "WebControls.h"
+#include "WebDriver.h"
 #include "WebPaintBox.h"
 
-#include <map>
-#include <stdexcept>
-#include <string>
+#include "platform/VirtualKeys.h"
 
-TWebForm::TWebForm(const TFormLayout& Layout, TForm* Owner)
-    : FCaption(Layout.Caption), FId(Application->Native().Register(*this))
+#include <map>
+#include <memory>
+#include <string_view>
+
+TWebForm::TWebForm(TWebDriver& Driver, const TFormLayout& Layout, TForm* Owner)
+    : FDriver(Driver), FCaption(Layout.Caption), FId(Driver.Register(*this))
 {
     // Every window but the main one is a dialog over its owner.
     const bool Dialog = Owner != nullptr || Layout.BorderStyle == TBorderStyle::Dialog;
     Page::CreateForm(FId, Layout.Caption, Layout.ClientWidth, Layout.ClientHeight, Dialog);
     std::map<std::string_view, int> Menus;
     for (const TControlLayout& Control : Layout.Controls) {
-        const TWebPlace Place{FId, int(FControls.size())};
+        const TWebPlace Place{FId, int(FByIndex.size())};
         std::unique_ptr<TControl> Made;
         switch (Control.Kind) {
         case TControlKind::Label: Made = std::make_unique<TWebLabel>(Control, Place); break;
         case TControlKind::Button: Made = std::make_unique<TWebButton>(Control, Place, *this); break;
         case TControlKind::SpinEdit: Made = std::make_unique<TWebSpinEdit>(Control, Place); break;
         case TControlKind::PaintBox: Made = std::make_unique<TWebPaintBox>(Control, Place); break;
-        case TControlKind::Image: Made = std::make_unique<TWebImage>(Control, Place); break;
+        case TControlKind::Image: Made = std::make_unique<TImage>(Control); break;
         case TControlKind::Menu:
             Made = std::make_unique<TWebMenu>(Control, Place);
             Menus[Control.Name] = Place.Index;
@@ -36,26 +38,19 @@ TWebForm::TWebForm(const TFormLayout& Layout, TForm* Owner)
             Made = std::make_unique<TWebMenuItem>(Control, Place, Menus.at(Control.Menu));
             break;
         }
-        FControls.push_back(std::move(Made));
+        FByIndex.push_back(Made.get());
+        Add(std::move(Made));
     }
-    if (!Application->MainForm())
-        Application->SetMainForm(this);
+    // A window with a menu is the game's: the arrows steer, whatever modifiers are held with them.
+    if (!Menus.empty())
+        for (uint16_t Arrow : {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN})
+            Page::TakeKey(FId, Arrow, 0, true);
 }
 
 TWebForm::~TWebForm()
 {
-    FControls.clear();
-    Application->Native().Unregister(FId);
-    Application->FormGone(this);
+    FDriver.Unregister(FId);
     Page::DestroyForm(FId);
-}
-
-TControl& TWebForm::Control(std::string_view Name)
-{
-    for (const auto& Made : FControls)
-        if (Made && Made->Name() == Name)
-            return *Made;
-    throw std::logic_error("no control " + std::string(Name) + " on " + FCaption);
 }
 
 void TWebForm::SetFocusControl(int Index)
@@ -65,32 +60,15 @@ void TWebForm::SetFocusControl(int Index)
         Page::Focus(FId, Index);
 }
 
-void TWebForm::Open(bool Modal)
+void TWebForm::ShowWindow(bool Modal)
 {
     FVisible = true;
-    if (OnShow)
-        OnShow();
     Page::ShowForm(FId, Modal);
     if (FFocus >= 0)
         Page::Focus(FId, FFocus);
 }
 
-void TWebForm::Show()
-{
-    if (!FVisible)
-        Open(false);
-}
-
-void TWebForm::ShowModal()
-{
-    Open(true);
-    Application->Native().EnterModal();
-    while (FVisible)
-        Application->HandleMessage();
-    Application->Native().LeaveModal();
-}
-
-void TWebForm::Close()
+void TWebForm::HideWindow()
 {
     if (!FVisible)
         return;
@@ -98,15 +76,14 @@ void TWebForm::Close()
     Page::HideForm(FId);
 }
 
-void TWebForm::KeyDown(uint16_t Key, TShiftState Shift)
+void TWebForm::KeyPressed(uint16_t Key, TShiftState Shift)
 {
-    if (OnKeyDown)
-        OnKeyDown(Key, Shift);
+    KeyDown(Key, Shift);
     if (Key == 0)
         return;
     // The window's menu commands by their keys; a disabled one does nothing.
-    for (const auto& Made : FControls)
-        if (auto* Item = dynamic_cast<TWebMenuItem*>(Made.get()); Item && Item->ShortCut() == TShortCut{Key, Shift}) {
+    for (TControl* Control : FByIndex)
+        if (auto* Item = dynamic_cast<TWebMenuItem*>(Control); Item && Item->ShortCut() == TShortCut{Key, Shift}) {
             Item->Click();
             return;
         }
@@ -114,15 +91,15 @@ void TWebForm::KeyDown(uint16_t Key, TShiftState Shift)
 
 void TWebForm::Handle(const Page::TEvent& Event)
 {
-    TControl* Target = Event.A >= 0 && size_t(Event.A) < FControls.size() ? FControls[size_t(Event.A)].get() : nullptr;
+    TControl* Target = Event.A >= 0 && size_t(Event.A) < FByIndex.size() ? FByIndex[size_t(Event.A)] : nullptr;
     switch (Event.Kind) {
-    case Page::evKeyDown: KeyDown(uint16_t(Event.A), TShiftState(Event.B)); break;
+    case Page::evKeyDown: KeyPressed(uint16_t(Event.A), TShiftState(Event.B)); break;
     case Page::evKeyUp: {
         auto Key = uint16_t(Event.A);
-        if (OnKeyUp)
-            OnKeyUp(Key, TShiftState(Event.B));
+        KeyUp(Key, TShiftState(Event.B));
         break;
     }
+    case Page::evKeyboardLost: KeyboardLost(); break;
     case Page::evMenu:
         if (auto* Item = dynamic_cast<TMenuItem*>(Target))
             Item->Click();
@@ -135,29 +112,31 @@ void TWebForm::Handle(const Page::TEvent& Event)
         if (auto* Edit = dynamic_cast<TSpinEdit*>(Target))
             Edit->ApplyRange();
         break;
+    case Page::evSpinStep:
+        if (auto* Edit = dynamic_cast<TSpinEdit*>(Target))
+            Edit->Step(Event.B);
+        break;
+    case Page::evTyped:
+        if (auto* Edit = dynamic_cast<TWebSpinEdit*>(Target))
+            Edit->Type(char32_t(Event.B));
+        break;
+    case Page::evPasted:
+        if (auto* Edit = dynamic_cast<TWebSpinEdit*>(Target))
+            Edit->Paste();
+        break;
     case Page::evTimer:
-        if (auto* Box = dynamic_cast<TWebPaintBox*>(Target))
+        if (auto* Box = dynamic_cast<TPaintBox*>(Target))
             Box->TimerFired();
         break;
     case Page::evPaint:
         if (auto* Box = dynamic_cast<TWebPaintBox*>(Target))
-            Box->Paint();
+            Box->Repaint();
         break;
     case Page::evActivate:
-        if (FVisible && OnActivate)
-            OnActivate();
+        if (FVisible)
+            Activated();
         break;
-    case Page::evClose:
-        if (OnCloseQuery)
-            OnCloseQuery();
-        else
-            Close();
-        break;
+    case Page::evClose: CloseAsked(); break;
     default: break;
     }
-}
-
-std::unique_ptr<TForm> CreateForm(const TFormLayout& Layout, TForm* Owner)
-{
-    return std::make_unique<TWebForm>(Layout, Owner);
 }

@@ -3,6 +3,8 @@
 // The paint box in the page.
 #include "WebPaintBox.h"
 
+#include "Page.h"
+
 namespace {
 
 // The window's background, as the page's style sheet has it.
@@ -11,12 +13,18 @@ constexpr TColor ButtonFace = RGB(0xF0, 0xF0, 0xF0);
 } // namespace
 
 TWebPaintBox::TWebPaintBox(const TControlLayout& Layout, TWebPlace Place)
-    : TPaintBox(Layout.Name), FPlace(Place), FVisible(Layout.Visible),
-      FCanvas(PaintBoxWidth, PaintBoxHeight, ButtonFace), FPresenter(FCanvas, *this)
+    : TPaintBox(Layout, ButtonFace), FPlace(Place), FVisible(Layout.Visible)
 {
-    Page::AddPaintBox(Place.Form, Place.Index, Layout.Bounds.Left, Layout.Bounds.Top, PaintBoxWidth, PaintBoxHeight,
-                      Layout.Visible);
-    Show({0, 0, PaintBoxWidth, PaintBoxHeight});
+    Page::AddPaintBox(Place.Form, Place.Index, Layout.Bounds.Left, Layout.Bounds.Top, Canvas().Width(),
+                      Canvas().Height(), Layout.Visible);
+    // The canvas starts transparent; until the window's first paint it shows the window's colour.
+    PutPixels({0, 0, Canvas().Width(), Canvas().Height()});
+}
+
+TWebPaintBox::~TWebPaintBox()
+{
+    // A timer of a box that has gone would come to nothing.
+    Page::StopTimer(FPlace.Form, FPlace.Index);
 }
 
 void TWebPaintBox::SetVisible(bool Shown)
@@ -25,12 +33,10 @@ void TWebPaintBox::SetVisible(bool Shown)
     Page::SetVisible(FPlace.Form, FPlace.Index, Shown);
 }
 
-void TWebPaintBox::Paint()
+void TWebPaintBox::Repaint()
 {
-    if (OnPaint)
-        OnPaint();
-    FPresenter.ShowingWhole();
-    Show({0, 0, PaintBoxWidth, PaintBoxHeight});
+    Paint();
+    PutPixels({0, 0, Canvas().Width(), Canvas().Height()});
 }
 
 void TWebPaintBox::StartTimer(std::chrono::milliseconds Wait)
@@ -43,8 +49,8 @@ void TWebPaintBox::StopTimer()
     Page::StopTimer(FPlace.Form, FPlace.Index);
 }
 
-void TWebPaintBox::Show(const TRect& Rect)
+void TWebPaintBox::PutPixels(const TRect& Rect)
 {
-    Page::PutPixels(FPlace.Form, FPlace.Index, FCanvas.Bits(), FCanvas.Width(), Rect.Left, Rect.Top, Rect.Width(),
+    Page::PutPixels(FPlace.Form, FPlace.Index, Canvas().Bits(), Canvas().Width(), Rect.Left, Rect.Top, Rect.Width(),
                     Rect.Height());
 }

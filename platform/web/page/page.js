@@ -7,19 +7,24 @@
 'use strict';
 
 const Zyumbrik = (() => {
-  // What the game's event kinds are (platform/web/Page.h has the same numbers).
-  const Ev = { KeyDown: 1, KeyUp: 2, Menu: 3, Button: 4, SpinLeave: 5, Activate: 6, Deactivate: 7,
-    Timer: 8, Close: 9, Answer: 10, Paint: 11, Wake: 12 };
+  // What the game and the page must agree on, handed over by the game as it starts (configure): the event
+  // kinds by name, the virtual-key codes by the key's place on the keyboard, the shift state's flags.
+  let Ev = {};
+  let keyCodes = {};
+  let shiftFlags = {};
 
   const events = [];
   let wake = null;
   const forms = [];
   // The windows that hold the keyboard, the main window first; the last one is in front.
   const stack = [];
-  const held = new Map();
+  // The window each key went down on, for its key-up.
+  const downOn = new Map();
   let boxes = 0;
 
   function push(kind, form = 0, a = 0, b = 0) {
+    if (kind === undefined)
+      return; // before the game has started: nothing of its own has happened yet
     events.push([kind, form, a, b]);
     if (wake) {
       const w = wake;
@@ -56,32 +61,19 @@ const Zyumbrik = (() => {
     return events.shift();
   }
 
-  // Windows' virtual-key codes by the key's place on the keyboard, whatever the layout.
-  function virtualKey(code) {
-    const named = { ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Enter: 0x0D, Escape: 0x1B,
-      Space: 0x20, Tab: 0x09, Backspace: 0x08, ShiftLeft: 0x10, ShiftRight: 0x10, ControlLeft: 0x11,
-      ControlRight: 0x11, AltLeft: 0x12, AltRight: 0x12 };
-    if (code in named)
-      return named[code];
-    let m = /^F([1-9]|1[0-2])$/.exec(code);
-    if (m)
-      return 0x6F + Number(m[1]);
-    m = /^Key([A-Z])$/.exec(code) || /^Digit([0-9])$/.exec(code);
-    return m ? m[1].charCodeAt(0) : 0;
-  }
-  const shiftOf = e => (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
-  // The browser's own meaning of the game's keys gives way where the browser lets it: F1 help, F3 find,
-  // Ctrl+X cut, the arrows' scrolling.
-  const gameKey = (vk, e) => [0x25, 0x26, 0x27, 0x28, 0x70, 0x71, 0x72, 0x73, 0x78].includes(vk) ||
-    (vk === 0x58 && e.ctrlKey);
+  const virtualKey = code => keyCodes[code] || 0;
+  const shiftOf = e => (e.shiftKey ? shiftFlags.shift : 0) | (e.altKey ? shiftFlags.alt : 0) |
+    (e.ctrlKey ? shiftFlags.ctrl : 0);
+  // Whether the window takes the key from the browser, whose own meaning of it then gives way: the window's
+  // shortcuts (F1 help, F3 find, Ctrl+X cut) and the game's keys (the arrows' scrolling).
+  const taken = (form, vk, shift) => forms[form].taken.has(`${vk}`) || forms[form].taken.has(`${vk}.${shift}`);
 
   function front() { return stack[stack.length - 1]; }
 
-  // Keys held when the keyboard goes elsewhere are released for the window that had them.
-  function releaseHeld() {
-    for (const [, key] of held)
-      push(Ev.KeyUp, key.form, key.vk, 0);
-    held.clear();
+  // The window in front loses the keyboard; the game releases the keys held on it.
+  function keyboardLost() {
+    if (front() !== undefined)
+      push(Ev.KeyboardLost, front());
   }
 
   let audio = null;
@@ -104,25 +96,29 @@ const Zyumbrik = (() => {
     const vk = virtualKey(e.code);
     if (!vk)
       return;
-    if (forms[form].dialog) {
-      if (vk === 0x1B) {
-        e.preventDefault();
-        push(Ev.Close, form);
-      }
-      return; // the dialog's fields and buttons take the rest
-    }
-    if (gameKey(vk, e))
+    const shift = shiftOf(e);
+    if (taken(form, vk, shift))
       e.preventDefault();
-    held.set(e.code, { form, vk });
-    push(Ev.KeyDown, form, vk, shiftOf(e));
+    downOn.set(e.code, form);
+    push(Ev.KeyDown, form, vk, shift);
+    // A dialog closes on Escape; its fields and buttons take the other keys as they come.
+    if (forms[form].dialog && e.code === 'Escape') {
+      e.preventDefault();
+      push(Ev.Close, form);
+    }
   }, true);
+  // Every key-up goes to the window its key went down on, or to the one in front; the game knows which keys
+  // it has seen pressed, and which it has released already because the window lost the keyboard.
   document.addEventListener('keyup', e => {
-    const key = held.get(e.code);
-    if (!key)
+    const vk = virtualKey(e.code);
+    const form = downOn.has(e.code) ? downOn.get(e.code) : front();
+    downOn.delete(e.code);
+    if (!vk || form === undefined || !forms[form])
       return;
-    held.delete(e.code);
-    e.preventDefault();
-    push(Ev.KeyUp, key.form, key.vk, shiftOf(e));
+    const shift = shiftOf(e);
+    if (taken(form, vk, shift))
+      e.preventDefault();
+    push(Ev.KeyUp, form, vk, shift);
   }, true);
   document.addEventListener('mousedown', unlockAudio, true);
 
@@ -132,7 +128,7 @@ const Zyumbrik = (() => {
     if (!active)
       return;
     active = false;
-    releaseHeld();
+    keyboardLost();
     closeMenus();
     push(Ev.Deactivate);
   }
@@ -195,8 +191,13 @@ const Zyumbrik = (() => {
   window.addEventListener('resize', fitCanvases);
 
   return {
-    Ev,
+    configure(shared) {
+      Ev = shared.events;
+      keyCodes = shared.keys;
+      shiftFlags = shared.shift;
+    },
     yieldTurn,
+    pending: () => events.length > 0,
     take,
     wake: () => push(Ev.Wake),
 
@@ -208,7 +209,7 @@ const Zyumbrik = (() => {
       menubar.hidden = true;
       const client = element('div', 'client', root);
       place(client, 0, 0, width, height);
-      forms[id] = { root, menubar, client, dialog, controls: [], menus: [], shade: null };
+      forms[id] = { root, menubar, client, dialog, controls: [], menus: [], taken: new Set(), shade: null };
       if (!dialog)
         document.title = caption;
     },
@@ -262,6 +263,11 @@ const Zyumbrik = (() => {
       f.controls[index] = item;
     },
 
+    // A key the window takes from the browser: with these modifiers, or with any (anyShift).
+    takeKey(form, vk, shift, anyShift) {
+      forms[form].taken.add(anyShift ? `${vk}` : `${vk}.${shift}`);
+    },
+
     setEnabled(form, index, enabled) {
       forms[form].controls[index].classList.toggle('disabled', !enabled);
     },
@@ -284,13 +290,45 @@ const Zyumbrik = (() => {
       forms[form].controls[index] = button;
     },
 
-    addSpinEdit(form, index, x, y, w, h, min, max, step, value, visible) {
-      const edit = element('input', 'spin', forms[form].client);
-      Object.assign(edit, { type: 'number', min, max, step, value });
-      place(edit, x, y, w, h);
-      edit.hidden = !visible;
+    // A field for a whole number, with up and down buttons. What the player types or pastes goes to the game,
+    // which decides whether the field takes it and puts it in (insert); Up and Down step the number.
+    addSpinEdit(form, index, x, y, w, h, visible) {
+      const spin = element('div', 'spinedit', forms[form].client);
+      place(spin, x, y, w, h);
+      const edit = element('input', 'spin', spin);
+      Object.assign(edit, { type: 'text', inputMode: 'numeric', autocomplete: 'off', spellcheck: false });
+      spin.field = edit;
+      spin.pasted = [];
+      const arrows = element('div', 'arrows', spin);
+      for (const [caption, direction] of [['▲', 1], ['▼', -1]]) {
+        const arrow = element('button', 'arrow', arrows);
+        arrow.textContent = caption;
+        arrow.tabIndex = -1;
+        // The field keeps the keyboard, as it does on the desktop.
+        arrow.addEventListener('mousedown', e => e.preventDefault());
+        arrow.addEventListener('click', () => push(Ev.SpinStep, form, index, direction));
+      }
+      edit.addEventListener('keydown', e => {
+        if ((e.code === 'ArrowUp' || e.code === 'ArrowDown') && !e.altKey && !e.ctrlKey) {
+          e.preventDefault();
+          push(Ev.SpinStep, form, index, e.code === 'ArrowUp' ? 1 : -1);
+        }
+      });
+      edit.addEventListener('beforeinput', e => {
+        if (e.inputType === 'insertText' && e.data !== null) {
+          e.preventDefault();
+          for (const c of e.data)
+            push(Ev.Typed, form, index, c.codePointAt(0));
+        } else if (e.inputType === 'insertFromPaste' || e.inputType === 'insertFromDrop' ||
+                   e.inputType === 'insertReplacementText') {
+          e.preventDefault();
+          spin.pasted.push(e.data ?? e.dataTransfer?.getData('text/plain') ?? '');
+          push(Ev.Pasted, form, index);
+        }
+      });
       edit.addEventListener('blur', () => push(Ev.SpinLeave, form, index));
-      forms[form].controls[index] = edit;
+      spin.hidden = !visible;
+      forms[form].controls[index] = spin;
     },
 
     addPaintBox(form, index, x, y, w, h, visible) {
@@ -303,37 +341,42 @@ const Zyumbrik = (() => {
       forms[form].controls[index] = canvas;
     },
 
-    // Images hold a picture for others; they never show.
-    addImage(form, index) {
-      forms[form].controls[index] = null;
-    },
-
     setVisible(form, index, visible) {
       forms[form].controls[index].hidden = !visible;
     },
+    // A label's caption; a spin edit's text.
     setText(form, index, text) {
-      forms[form].controls[index].textContent = text;
+      const c = forms[form].controls[index];
+      if (c.field)
+        c.field.value = text;
+      else
+        c.textContent = text;
     },
     text(form, index) {
-      return forms[form].controls[index].textContent;
+      const c = forms[form].controls[index];
+      return c.field ? c.field.value : c.textContent;
+    },
+    insert(form, index, text) {
+      const edit = forms[form].controls[index].field;
+      edit.setRangeText(text, edit.selectionStart, edit.selectionEnd, 'end');
+    },
+    pasted(form, index) {
+      return forms[form].controls[index].pasted[0] ?? '';
+    },
+    takePasted(form, index) {
+      return forms[form].controls[index].pasted.shift() ?? '';
     },
     focus(form, index) {
-      forms[form].controls[index].focus();
-    },
-    setSpinValue(form, index, value) {
-      forms[form].controls[index].value = String(value);
-    },
-    // The field's whole number; NaN for a text that is not one.
-    spinValue(form, index) {
-      const text = forms[form].controls[index].value.trim();
-      return /^[+-]?\d+$/.test(text) ? Number(text) : NaN;
+      const c = forms[form].controls[index];
+      (c.field || c).focus();
     },
 
     // Shows a window; a modal one in front of the others, over a shade.
     showForm(id, modal) {
       const f = forms[id];
+      // The window in front loses the keyboard to this one.
+      keyboardLost();
       if (modal) {
-        releaseHeld();
         f.shade = shade();
         f.shade.appendChild(f.root);
       } else {
@@ -350,6 +393,8 @@ const Zyumbrik = (() => {
 
     hideForm(id) {
       const f = forms[id];
+      if (front() === id)
+        keyboardLost();
       f.root.hidden = true;
       if (f.shade) {
         document.getElementById('desktop').appendChild(f.root);
@@ -363,21 +408,9 @@ const Zyumbrik = (() => {
         push(Ev.Activate, front());
     },
 
-    // The canvas's colours, which lie in memory as R, G, B, 255 row by row, within a rectangle.
-    // What a benchmark reads: when the game's first frame was painted, and with measure set, how long each
-    // presentation waited for the browser's next frame.
-    stats: { firstFrame: null, measure: false, waits: [] },
-
+    // Puts the canvas's colours within a rectangle on the field; they lie in memory as R, G, B, 255 row by row,
+    // stride pixels a row.
     putPixels(form, index, heap, bits, stride, x, y, w, h) {
-      const stats = this.stats;
-      const put = performance.now();
-      if (stats.firstFrame === null || stats.measure)
-        requestAnimationFrame(() => {
-          if (stats.firstFrame === null)
-            stats.firstFrame = performance.now();
-          else
-            stats.waits.push(performance.now() - put);
-        });
       const canvas = forms[form].controls[index];
       const image = new ImageData(w, h);
       for (let row = 0; row < h; ++row) {
@@ -405,7 +438,7 @@ const Zyumbrik = (() => {
     // A modal box of the page's own: a question (Да, Нет), a message or the help (OK). Its answer is queued:
     // 1 for Да or OK, 0 for Нет. Return and a click answer the default, Escape answers Нет (or OK).
     box(id, caption, text, html, question) {
-      releaseHeld();
+      keyboardLost();
       closeMenus();
       ++boxes;
       const layer = shade();

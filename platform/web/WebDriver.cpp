@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The driver in a browser: the page's turns, its queue handed to the windows, its boxes and its beep.
+#include "WebDriver.h"
+
+#include "WebForm.h"
+
+#include "platform/Application.h"
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+std::unique_ptr<TDriver> MakeDriver(int&, char**)
+{
+    return std::make_unique<TWebDriver>();
+}
+
+TWebDriver::TWebDriver()
+{
+    Page::Configure();
+}
+
+TWebDriver::~TWebDriver()
+{
+    // The application goes with its last window: the game is over.
+    Page::Ended();
+}
+
+void TWebDriver::HandlePending()
+{
+    // One turn a pump: a pump that has waited has had it. The turn comes after what was due has been put on
+    // the canvas, so that the browser paints it in this same turn.
+    if (!std::exchange(FTurned, false))
+        Page::Yield(false);
+    Page::TEvent Event;
+    while (Page::TakeEvent(Event))
+        Dispatch(Event);
+}
+
+void TWebDriver::WaitForEvent()
+{
+    if (Page::Pending())
+        return;
+    Page::Yield(true);
+    FTurned = true;
+}
+
+std::unique_ptr<TForm> TWebDriver::CreateForm(const TFormLayout& Layout, TForm* Owner)
+{
+    return std::make_unique<TWebForm>(*this, Layout, Owner);
+}
+
+bool TWebDriver::Box(TBoxKind Kind, const std::string& Caption, const std::string& Text, TForm*)
+{
+    // The page's boxes are modal to the whole page, and so above every window.
+    const int Id = FNextBox++;
+    Page::Box(Id, Caption.c_str(), Text.c_str(), Kind == TBoxKind::Help, Kind == TBoxKind::Question);
+    while (!FAnswers.contains(Id))
+        Application->HandleMessage();
+    return FAnswers.extract(Id).mapped();
+}
+
+std::vector<uint8_t> TWebDriver::Resource(const std::string& Name) const
+{
+    // The program's files are embedded in it, in the page's own file system.
+    std::ifstream File("/" + Name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+}
+
+int TWebDriver::Register(TWebForm& Form)
+{
+    FForms.push_back(&Form);
+    return int(FForms.size() - 1);
+}
+
+void TWebDriver::Unregister(int Form)
+{
+    FForms[size_t(Form)] = nullptr;
+}
+
+void TWebDriver::Dispatch(const Page::TEvent& Event)
+{
+    switch (Event.Kind) {
+    case Page::evDeactivate: Application->Deactivated(); return;
+    case Page::evAnswer: FAnswers[Event.A] = Event.B == 1; return;
+    case Page::evWake: return;
+    default: break;
+    }
+    if (Event.Form < 0 || size_t(Event.Form) >= FForms.size() || !FForms[size_t(Event.Form)])
+        return; // a window that has gone since
+    FForms[size_t(Event.Form)]->Handle(Event);
+}
