@@ -37,7 +37,7 @@ public:
     // Handles every event that is pending now, reporting each to the core, and returns: at once when none is.
     virtual void HandlePending() = 0;
     // Returns once an event is pending, at once when one already is; a running timer ends the wait when due.
-    // Handles nothing.
+    // It need handle nothing, since HandlePending follows; a toolkit whose wait handles what came (Qt's) may.
     virtual void WaitForEvent() = 0;
     // Makes a WaitForEvent that is waiting, or the next one, return: the application is terminating.
     virtual void Wake() = 0;
