@@ -4,10 +4,12 @@
 #include "GameOnScreen.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QString>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -145,11 +147,22 @@ void GameOnScreen::TearDown()
     const std::string Printed{std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>()};
     EXPECT_EQ(Printed, "") << "the game printed this";
     if (HasFailure()) {
+        // Moved to a folder of this run's own: a later passing run of the same test would write over them.
+        namespace fs = std::filesystem;
+        const fs::path Kept = fs::path(ZYUMBRIK_SHOT_DIR) / ("failed-" + FName + "-" + std::to_string(getpid()) + "-" +
+                                                             std::to_string(std::time(nullptr)));
+        std::error_code Error;
+        fs::create_directories(Kept, Error);
+        const auto Keep = [&](const std::string& Path) {
+            const fs::path Moved = Kept / fs::path(Path).filename();
+            fs::rename(Path, Moved, Error);
+            return Error ? Path : Moved.string();
+        };
         std::cerr << "What the screen showed:\n";
         for (const std::string& Path : FShots)
-            std::cerr << "  " << Path << "\n";
-        std::cerr << "The game's output: " << ArtefactPath("game.log")
-                  << "\nThe display server's output: " << ArtefactPath("server.log") << "\n";
+            std::cerr << "  " << Keep(Path) << "\n";
+        std::cerr << "The game's output: " << Keep(ArtefactPath("game.log"))
+                  << "\nThe display server's output: " << Keep(ArtefactPath("server.log")) << "\n";
         return;
     }
     // A developer who wants to look at what a passing test saw keeps it.

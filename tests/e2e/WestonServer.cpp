@@ -8,9 +8,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -266,16 +268,40 @@ std::string TWestonServer::FindWindow(const std::string& Name)
 
 bool TWestonServer::ClickTitleBar(const std::string& Window, int Clicks, int FromRight)
 {
-    const TWindowPlace Place = WindowPlace(Window);
+    // weston puts a new window at a place of its own choosing, which may cover part of another's title bar: a
+    // click there would give the keyboard to the window in front, and the keys typed next would go to it. So
+    // the click goes to a part of the title bar that no window in front covers.
+    const std::vector<TView> Front = Views();
+    const auto Found = std::find_if(Front.begin(), Front.end(), [&](const TView& V) { return V.Id == Window; });
+    if (Found == Front.end())
+        return false;
+    const TWindowPlace Place = Found->Place;
     const int TitleBar = Place.Client.top() - Place.Frame.top();
     if (Place.Frame.isEmpty() || TitleBar <= 0)
+        return false;
+    const int Y = Place.Frame.top() + TitleBar / 2;
+    const auto Covered = [&](QPoint Point) {
+        return std::any_of(Front.begin(), Found, [&](const TView& V) { return V.Place.Frame.contains(Point); });
+    };
+    std::optional<QPoint> Target;
+    if (FromRight) {
+        Target = QPoint(Place.Frame.right() - FromRight, Y);
+    } else {
+        // From a third of the way along, left of the buttons, towards either end.
+        for (const int Sixth : {2, 1, 3, 4}) {
+            const QPoint Point(Place.Frame.left() + Place.Frame.width() * Sixth / 6, Y);
+            if (!Covered(Point)) {
+                Target = Point;
+                break;
+            }
+        }
+    }
+    if (!Target || Covered(*Target))
         return false;
     // Two single clicks in quick succession would be a double click, which asks for maximising.
     std::this_thread::sleep_until(FLastClick + std::chrono::milliseconds(700));
     // Places are the output's; the pointer moves on the X screen.
-    const QPoint At =
-        FOrigin + QPoint(FromRight ? Place.Frame.right() - FromRight : Place.Frame.left() + Place.Frame.width() / 3,
-                         Place.Frame.top() + TitleBar / 2);
+    const QPoint At = FOrigin + *Target;
     const bool Clicked = FX.Xdotool({"mousemove", "--sync", std::to_string(At.x()), std::to_string(At.y()), "click",
                                      "--repeat", std::to_string(Clicks), "--delay", "80", "1"});
     FLastClick = Clock::now();
