@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The process ends in time after the game, however long the teardown would have lingered.
+// The process ends in time after the game, however long the teardown would have lingered. Not in a browser,
+// where a page has no process to end (ExitDeadline.cpp).
 #include "platform/ExitDeadline.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@ namespace {
 
 class ExitDeadline : public ::testing::Test {
 protected:
-    // Each case runs in a fresh process that re-executes this test alone: the deadline's thread and
-    // its end may not touch the test process.
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    // Each case runs in a child process, which the deadline's thread and its end may not outlive. The test
+    // process has no thread of its own to fork with (no toolkit here), so the child is a plain fork: qemu-user
+    // could not run this program again by its path, as the other style does. Windows has one way only, which
+    // starts the program again.
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
 };
 
 } // namespace

@@ -3,6 +3,10 @@
 // The game loop with the commands that reach it through its message-pump points.
 #include "UiFixture.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+
 using GameLoopTest = UiTest;
 
 namespace {
@@ -38,11 +42,13 @@ TEST_F(GameLoopTest, StatesShowInTheWindow)
     AtPump(10, [&] {
         Note();
         EXPECT_EQ(Form->lbScore->Caption(), "0");
-        QTest::keyClick(&MainWindow(), Qt::Key_F3);
-        Note();
+        KeyClick(VK_F3);
     });
-    AtPump(20, [&] {
-        QTest::keyClick(&MainWindow(), Qt::Key_F3); // F3 again resumes
+    AtPump(11, [&] {
+        Note();
+        KeyClick(VK_F3); // F3 again resumes
+    });
+    AtPump(12, [&] {
         Note();
         StopGame();
     });
@@ -58,53 +64,67 @@ TEST_F(GameLoopTest, StatesShowInTheWindow)
 
 TEST_F(GameLoopTest, PausedGameStandsStillAndWaits)
 {
+    using namespace std::chrono_literals;
     long double X = 0;
-    int PausedAt = 0;
-    AtPump(5, [&] {
-        QTest::keyClick(&MainWindow(), Qt::Key_F3);
-        X = Game->Worm->X;
-        PausedAt = PumpCalls();
-        QTimer::singleShot(300, [&] {
+    int Pumps = 0, PausedAt = 0;
+    std::chrono::steady_clock::time_point Since;
+    Application->OnProcessMessages = [&] {
+        ++Pumps;
+        if (Game->State == gsStopped)
+            return;
+        if (PausedAt == 0 && Pumps >= 5 && !Application->MidStep() && Game->State == gsPlaying) {
+            // Paused at the end of a pass, where the step is whole.
+            KeyClick(VK_F3);
+            Deliver();
+            ASSERT_EQ(Game->State, gsPaused);
+            X = Game->Worm->X;
+            PausedAt = Pumps;
+            Since = std::chrono::steady_clock::now();
+            // Nothing but this happens for a while.
+            Driver().PostWakeUp(100ms);
+        } else if (PausedAt != 0 && std::chrono::steady_clock::now() - Since >= 100ms) {
             EXPECT_EQ(Game->State, gsPaused);
             EXPECT_EQ(Game->Worm->X, X);
             StopGame();
-        });
-    });
+        }
+    };
     RunGame();
-    // A paused pass waits for the next message: with nothing happening but the one timer, a handful of
-    // passes in 300 ms, where passes that spun would number in the tens of thousands.
-    EXPECT_LT(PumpCalls() - PausedAt, 20);
+    ASSERT_NE(PausedAt, 0);
+    // A paused pass waits for the next message: a handful of passes while nothing happens but the wake-up and
+    // the field's last presentation, where passes that spun would number in the tens of thousands.
+    EXPECT_LT(Pumps - PausedAt, 5);
 }
 
 TEST_F(GameLoopTest, NewDuringAGameChangesNothing)
 {
     const TWorm* Worm = nullptr;
-    int Depth = 0, Deepest = 0;
     AtPump(3, [&] {
         Worm = Game->Worm.get();
-        ++Depth;
-        Deepest = std::max(Deepest, Depth);
-        QTest::keyClick(&MainWindow(), Qt::Key_F2);
+        KeyClick(VK_F2);
         Form->miGnew->Click();
-        --Depth;
         EXPECT_EQ(Game->Worm.get(), Worm);
         EXPECT_EQ(Game->State, gsPlaying);
+    });
+    AtPump(4, [&] {
+        // F2 has been handled, by the third pump.
+        EXPECT_FALSE(Driver().Queued());
+        EXPECT_EQ(Game->Worm.get(), Worm);
     });
     AtPump(30, [&] {
         EXPECT_EQ(Game->Worm.get(), Worm);
         StopGame();
     });
     RunGame();
-    EXPECT_EQ(Deepest, 1);
     EXPECT_LT(PumpCalls(), 30 + 7); // the step under way finished, and no second loop ran a pass
 }
 
 TEST_F(GameLoopTest, StopAnsweredYesWhilePaused)
 {
-    TBoxAnswerer Answers({QMessageBox::Yes});
+    TBoxAnswerer Answers(Driver(), {TAnswer::Yes});
     AtPump(5, [&] {
-        QTest::keyClick(&MainWindow(), Qt::Key_F3);
-        QTest::keyClick(&MainWindow(), Qt::Key_F4);
+        KeyClick(VK_F3);
+        KeyClick(VK_F4);
+        Deliver();
         // Only the state has changed: the loop tidies up when it leaves.
         EXPECT_EQ(Game->State, gsStopped);
         EXPECT_EQ(Shown(), PausedShows);
@@ -126,10 +146,11 @@ TEST_F(GameLoopTest, StopAnsweredYesWhilePaused)
 
 TEST_F(GameLoopTest, StopAnsweredNoGoesOn)
 {
-    TBoxAnswerer Answers({QMessageBox::No});
+    TBoxAnswerer Answers(Driver(), {TAnswer::No});
     long double X = 0;
     AtPump(5, [&] {
-        QTest::keyClick(&MainWindow(), Qt::Key_F4);
+        KeyClick(VK_F4);
+        Deliver();
         EXPECT_EQ(Game->State, gsPlaying);
         X = Game->Worm->X;
     });
@@ -143,17 +164,14 @@ TEST_F(GameLoopTest, StopAnsweredNoGoesOn)
 
 TEST_F(GameLoopTest, ExitAnsweredNoThenYes)
 {
-    TBoxAnswerer Answers({QMessageBox::No, QMessageBox::Yes});
+    TBoxAnswerer Answers(Driver(), {TAnswer::No, TAnswer::Yes});
     AtPump(5, [&] {
-        QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
+        KeyClick('X', ssCtrl);
+        Deliver();
         EXPECT_EQ(Game->State, gsPlaying);
         EXPECT_FALSE(Application->Terminated());
     });
-    AtPump(10, [&] {
-        MainWindow().activateWindow(); // back from the question, as the window system does
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWindow()));
-        QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
-    });
+    AtPump(10, [&] { KeyClick('X', ssCtrl); });
     RunGame();
     ASSERT_EQ(Answers.Seen.size(), 2u);
     EXPECT_EQ(Answers.Seen[1].Text, "Выходишь, так скоро?");
@@ -165,9 +183,9 @@ TEST_F(GameLoopTest, ExitAnsweredNoThenYes)
 
 TEST_F(GameLoopTest, ClosingDuringAGameAsksUntilYes)
 {
-    TBoxAnswerer Answers({QMessageBox::No, QMessageBox::No, QMessageBox::Yes});
+    TBoxAnswerer Answers(Driver(), {TAnswer::No, TAnswer::No, TAnswer::Yes});
     std::vector<long double> Xs;
-    AtPump(5, [&] { MainWindow().close(); });
+    AtPump(5, [&] { Driver().PostCloseAsked(Form->Window()); });
     const auto Pump = Application->OnProcessMessages;
     Application->OnProcessMessages = [&, Pump] {
         if (Application->Terminated() && Game->Worm)
@@ -178,6 +196,8 @@ TEST_F(GameLoopTest, ClosingDuringAGameAsksUntilYes)
     EXPECT_EQ(Answers.Seen.size(), 3u);
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(Game->State, gsStopped);
+    // The window stays until the program ends.
+    EXPECT_TRUE(Form->Window().Visible());
     // The worm never moved between the questions.
     for (long double X : Xs)
         EXPECT_EQ(X, Xs.front());
@@ -185,12 +205,14 @@ TEST_F(GameLoopTest, ClosingDuringAGameAsksUntilYes)
 
 TEST_F(GameLoopTest, ExitYesInTheMiddleOfAStepKeepsTheWorldAlive)
 {
-    TBoxAnswerer Answers({QMessageBox::Yes});
+    TBoxAnswerer Answers(Driver(), {TAnswer::Yes});
     const TWorm* Worm = nullptr;
     // Pump 3 is inside the first step: every strand's advance lets commands in.
     AtPump(3, [&] {
+        ASSERT_TRUE(Application->MidStep());
         Worm = Game->Worm.get();
-        QTest::keyClick(&MainWindow(), Qt::Key_X, Qt::ControlModifier);
+        KeyClick('X', ssCtrl);
+        Deliver();
         EXPECT_EQ(Game->State, gsStopped);
         EXPECT_EQ(Game->Worm.get(), Worm); // the step in progress still uses it
         EXPECT_NE(Game->Apple, nullptr);
@@ -203,37 +225,53 @@ TEST_F(GameLoopTest, ExitYesInTheMiddleOfAStepKeepsTheWorldAlive)
     EXPECT_FALSE(Game->Apple);
 }
 
-TEST_F(GameLoopTest, CrashIntoTheRightEdge)
+TEST_F(GameLoopTest, HowTheGameEnds)
 {
-    TBoxAnswerer Answers({QMessageBox::Ok});
-    RunGame();
-    ASSERT_EQ(Answers.Seen.size(), 1u);
-    EXPECT_EQ(Answers.Seen[0].Text, "Червяк разбился(Amen...)");
-    EXPECT_EQ(Answers.Seen[0].Caption, Application->Title());
-    EXPECT_FALSE(Answers.Seen[0].ScoreShown);
-    EXPECT_EQ(Shown(), StoppedShows);
-    EXPECT_TRUE(FieldIsBlack());
-}
-
-TEST_F(GameLoopTest, MaximumLength)
-{
-    TBoxAnswerer Answers({QMessageBox::Ok});
-    AtPump(1, [&] {
-        Game->Worm->Length = 65535;
-        // Something to swallow right in front of the middle strand.
-        Form->pbGfld->Canvas().Pixels(70, 42) = RGB(192, 32, 0);
-    });
-    RunGame();
-    ASSERT_EQ(Answers.Seen.size(), 1u);
-    EXPECT_EQ(Answers.Seen[0].Text, "Ты достиг максимальной длины.Ура!");
-}
-
-TEST_F(GameLoopTest, Poisoned)
-{
-    TBoxAnswerer Answers({QMessageBox::Ok});
-    Wdt = 15;
-    Len = 10; // shorter than fifteen strands can live with
-    RunGame();
-    ASSERT_EQ(Answers.Seen.size(), 1u);
-    EXPECT_EQ(Answers.Seen[0].Text, "Червяк погиб от отравления!");
+    struct Case {
+        const char* Name;
+        std::function<void()> Arrange;
+        const char* Message;
+        int Beeps;
+    };
+    const Case Cases[] = {
+        {"into the right edge", [] {}, "Червяк разбился(Amen...)", 1},
+        {"the maximum length",
+         [&] {
+             AtPump(1, [&] {
+                 Game->Worm->Length = 65535;
+                 // Something to swallow right in front of the middle strand.
+                 Form->pbGfld->Canvas().Pixels(70, 42) = RGB(192, 32, 0);
+             });
+         },
+         "Ты достиг максимальной длины.Ура!", 2},
+        {"poisoned",
+         [] {
+             Wdt = 15;
+             Len = 10; // shorter than fifteen strands can live with
+         },
+         "Червяк погиб от отравления!", 1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetDefaultSettings();
+        Speed = 39;
+        ForgetPumps();
+        Application->OnProcessMessages = nullptr;
+        C.Arrange();
+        const int Before = Driver().Beeps();
+        {
+            TBoxAnswerer Answers(Driver(), {TAnswer::Ok});
+            RunGame();
+            ASSERT_EQ(Answers.Seen.size(), 1u);
+            EXPECT_EQ(Answers.Seen[0].Text, C.Message);
+            EXPECT_EQ(Answers.Seen[0].Caption, Application->Title());
+            EXPECT_EQ(Answers.Seen[0].Owner, &Form->Window());
+            // The score is hidden before the message opens; the beeps come once it is closed.
+            EXPECT_FALSE(Answers.Seen[0].ScoreShown);
+            EXPECT_EQ(Answers.Seen[0].Beeps, Before);
+        }
+        EXPECT_EQ(Driver().Beeps() - Before, C.Beeps);
+        EXPECT_EQ(Shown(), StoppedShows);
+        EXPECT_TRUE(FieldIsBlack());
+    }
 }

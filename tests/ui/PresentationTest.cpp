@@ -7,17 +7,16 @@
 #include "world/Playfield.h"
 
 #include "platform/MessagePump.h"
-#include "platform/qt/QtPaintBox.h"
+#include "platform/PresentationPace.h"
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-using TClock = TQtPaintBox::TClock;
+using TClock = TPaintBox::TClock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 TClock::duration Ms(double Value)
@@ -111,7 +110,7 @@ TEST(PresentationPaceTest, PassesAgainstFrames)
 }
 
 // The main window with a running game, followed on the way from the canvas to the screen: which
-// message processing is a strand's, what each presentation took and what each paint showed.
+// message processing is a strand's, what each presentation took and what each put showed.
 class PresentationTest : public UiTest, public TMessagePump {
 protected:
     struct TPresentation {
@@ -141,9 +140,9 @@ protected:
             if (OnPresented)
                 OnPresented(Region);
         };
-        Box().OnPainted = [this](const TRect& Region) {
-            if (OnPainted)
-                OnPainted(Region);
+        Box().OnPut = [this](const TRect& Region) {
+            if (OnPut)
+                OnPut(Region);
         };
     }
     void TearDown() override
@@ -151,7 +150,7 @@ protected:
         Application->OnProcessMessages = nullptr;
         if (Form) {
             Box().OnPresented = nullptr;
-            Box().OnPainted = nullptr;
+            Box().OnPut = nullptr;
             Playfield().Pump = FStrandPump;
         }
         UiTest::TearDown();
@@ -165,11 +164,14 @@ protected:
         FInStrandPump = false;
     }
 
-    TQtPaintBox& Box() { return dynamic_cast<TQtPaintBox&>(*Form->pbGfld); }
     std::vector<TColor> Snapshot() const
     {
         const TCanvas& C = Form->pbGfld->Canvas();
-        return {C.Bits(), C.Bits() + size_t(C.Width()) * size_t(C.Height())};
+        std::vector<TColor> Colours;
+        for (int Y = 0; Y < WholeBox.Bottom; ++Y)
+            for (int X = 0; X < WholeBox.Right; ++X)
+                Colours.push_back(C.Pixels(X, Y));
+        return Colours;
     }
     // The bounding rectangle of the pixels that differ between two snapshots.
     static TRect Changed(const std::vector<TColor>& Before, const std::vector<TColor>& After)
@@ -183,29 +185,27 @@ protected:
         return R;
     }
 
-    // Answers the open message box with Answer once Ready says so, or two seconds after it opened anyway.
-    void AnswerWhen(const std::function<bool()>& Ready, QMessageBox::StandardButton Answer, bool& WasReady)
+    // Answers the boxes with Answer once Ready says so, or two seconds after the box opened anyway; meanwhile
+    // the box's own loop runs. WasReady tells which.
+    void AnswerWhen(const std::function<bool()>& Ready, bool Answer, bool& WasReady)
     {
-        auto* Poll = new QTimer(&MainWindow());
-        // Counted from the box's opening, however long a busy machine takes to get there.
-        auto Deadline = std::make_shared<std::optional<TClock::time_point>>();
-        QObject::connect(Poll, &QTimer::timeout, Poll, [=, &WasReady] {
-            auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!Open || !Open->isVisible())
-                return;
-            if (!*Deadline)
-                *Deadline = TClock::now() + std::chrono::seconds(2);
+        Driver().OnBox = [this, Ready, Answer, &WasReady, Deadline = std::optional<TClock::time_point>()](
+                             const THeadlessDriver::TBox&) mutable -> std::optional<bool> {
+            // Counted from the box's opening, however long a busy machine takes to get there.
+            if (!Deadline)
+                Deadline = TClock::now() + std::chrono::seconds(2);
             WasReady = Ready();
-            if (!WasReady && TClock::now() < **Deadline)
-                return;
-            Poll->stop();
-            QTest::mouseClick(Open->button(Answer), Qt::LeftButton);
-        });
-        Poll->start(2);
+            if (!WasReady && TClock::now() < *Deadline) {
+                // Looked at again when the next thing has happened, or a little later.
+                Driver().PostWakeUp(std::chrono::milliseconds(2));
+                return std::nullopt;
+            }
+            return Answer;
+        };
     }
 
     std::function<void()> AtStrandPump, AtPassEnd;
-    std::function<void(const TRect&)> OnPresented, OnPainted;
+    std::function<void(const TRect&)> OnPresented, OnPut;
     std::vector<TPresentation> Presentations;
     int StrandPumps = 0;
 
@@ -219,7 +219,7 @@ TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
     // With no frame to wait for, every pass end may show; the strands' pumps still never do.
     Box().SetFramePeriod(TClock::duration::zero());
     std::vector<TColor> Before = Snapshot();
-    TRect Expected, PresentedThisPass, PaintedThisPass;
+    TRect Expected, PresentedThisPass, PutThisPass;
     bool Checking = false;
     int Passes = 0, Checked = 0;
     auto CheckLastPassEnd = [&] {
@@ -229,8 +229,8 @@ TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
         SCOPED_TRACE("pass " + std::to_string(Passes));
         EXPECT_TRUE(Covers(PresentedThisPass, Expected)) << "drawn " << testing::PrintToString(Expected)
                                                          << ", presented " << testing::PrintToString(PresentedThisPass);
-        EXPECT_TRUE(Covers(PaintedThisPass, Expected))
-            << "drawn " << testing::PrintToString(Expected) << ", painted " << testing::PrintToString(PaintedThisPass);
+        EXPECT_TRUE(Covers(PutThisPass, Expected))
+            << "drawn " << testing::PrintToString(Expected) << ", put " << testing::PrintToString(PutThisPass);
         ++Checked;
     };
     AtStrandPump = CheckLastPassEnd;
@@ -240,18 +240,24 @@ TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
         std::vector<TColor> Now = Snapshot();
         Expected = Changed(Before, Now);
         Before = std::move(Now);
-        PresentedThisPass = PaintedThisPass = {};
+        PresentedThisPass = PutThisPass = {};
         Checking = true;
         if (++Passes == 120)
             StopGame();
     };
     OnPresented = [&](const TRect& R) { PresentedThisPass = Union(PresentedThisPass, R); };
-    OnPainted = [&](const TRect& R) { PaintedThisPass = Union(PaintedThisPass, R); };
+    OnPut = [&](const TRect& R) { PutThisPass = Union(PutThisPass, R); };
     RunGame();
     EXPECT_GE(Checked, 110);
     EXPECT_GE(StrandPumps, 110 * 7);
     for (const TPresentation& P : Presentations)
         EXPECT_FALSE(P.InStrandPump) << "a half-drawn step shown: " << testing::PrintToString(P.Region);
+    // What the screen shows is what the canvas holds, once the stopped field has been shown too.
+    Application->ProcessMessages();
+    ASSERT_FALSE(Box().Unshown());
+    for (int Y = 0; Y < WholeBox.Bottom; Y += 7)
+        for (int X = 0; X < WholeBox.Right; X += 7)
+            ASSERT_EQ(Box().Screen(X, Y), Form->pbGfld->Canvas().Pixels(X, Y)) << X << ", " << Y;
 }
 
 TEST_F(PresentationTest, PassesFasterThanFramesAreShownAboutOncePerFrame)
@@ -306,23 +312,24 @@ TEST_F(PresentationTest, DialogOpenedInTheMiddleOfAStepShowsTheField)
     // Stop's question, asked from the third strand's pump of the first step. The new game's repaint
     // and the step's first strands are drawn, and no pass has ended to show them: the question's own
     // message loop does, though the step is half done.
-    TRect Presented, Painted;
+    TRect Presented, Put;
     OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
-    OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
+    OnPut = [&](const TRect& R) { Put = Union(Put, R); };
     bool ShownBeforeAnswer = false;
     AtStrandPump = [&] {
         if (StrandPumps != 3)
             return;
         ASSERT_TRUE(Box().Unshown());
-        Presented = Painted = {};
-        AnswerWhen([&] { return !Box().Unshown() && !Presented.IsEmpty() && Covers(Painted, Presented); },
-                   QMessageBox::No, ShownBeforeAnswer);
-        QTest::keyClick(&MainWindow(), Qt::Key_F4);
+        Presented = Put = {};
+        AnswerWhen([&] { return !Box().Unshown() && !Presented.IsEmpty() && Covers(Put, Presented); }, false,
+                   ShownBeforeAnswer);
+        KeyClick(VK_F4);
+        Deliver();
         StopGame();
     };
     RunGame();
-    EXPECT_TRUE(ShownBeforeAnswer) << "presented " << testing::PrintToString(Presented) << ", painted "
-                                   << testing::PrintToString(Painted);
+    EXPECT_TRUE(ShownBeforeAnswer) << "presented " << testing::PrintToString(Presented) << ", put "
+                                   << testing::PrintToString(Put);
 }
 
 TEST_F(PresentationTest, WhereNoPassEndsATimerShowsWhatWasDrawn)
@@ -341,19 +348,27 @@ TEST_F(PresentationTest, WhereNoPassEndsATimerShowsWhatWasDrawn)
         SCOPED_TRACE(C.Name);
         const TRect Pixel{X, 200, X + 1, 201};
         X += 50;
-        TRect Presented, Painted;
+        TRect Presented, Put;
         OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
-        OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
+        OnPut = [&](const TRect& R) { Put = Union(Put, R); };
         Box().Canvas().Pixels(Pixel.Left, Pixel.Top) = RGB(192, 32, 0);
         bool Shown = false;
         if (C.Wait == ApplicationLoop) {
-            Shown = QTest::qWaitFor([&] { return Covers(Painted, Pixel); }, 2000);
+            // The driver's own loop, with no pump of the application's to show anything: the timer is the only
+            // event to come.
+            const auto Deadline = TClock::now() + std::chrono::seconds(2);
+            while (!Covers(Put, Pixel) && TClock::now() < Deadline) {
+                Driver().WaitForEvent();
+                Driver().HandlePending();
+            }
+            Shown = Covers(Put, Pixel);
         } else {
-            AnswerWhen([&] { return Covers(Painted, Pixel); }, QMessageBox::No, Shown);
+            AnswerWhen([&] { return Covers(Put, Pixel); }, false, Shown);
             Application->MessageBox("?", "?");
         }
-        EXPECT_TRUE(Shown) << "painted " << testing::PrintToString(Painted);
+        EXPECT_TRUE(Shown) << "put " << testing::PrintToString(Put);
         EXPECT_TRUE(Covers(Presented, Pixel)) << "presented " << testing::PrintToString(Presented);
+        EXPECT_EQ(Box().Screen(Pixel.Left, Pixel.Top), RGB(192, 32, 0));
     }
 }
 
@@ -361,31 +376,31 @@ TEST_F(PresentationTest, TheEndOfGameMessageShowsTheStoppedField)
 {
     // The worm runs into the right edge; Stop blackens the field and the message opens before any
     // pass can end.
-    TRect PaintedSinceStop;
-    OnPainted = [&](const TRect& R) {
+    TRect PutSinceStop;
+    OnPut = [&](const TRect& R) {
         if (Game->State == gsStopped)
-            PaintedSinceStop = Union(PaintedSinceStop, R);
+            PutSinceStop = Union(PutSinceStop, R);
     };
     bool Shown = false;
-    AnswerWhen([&] { return Covers(PaintedSinceStop, {0, 0, 630, 360}); }, QMessageBox::Ok, Shown);
+    AnswerWhen([&] { return Covers(PutSinceStop, {0, 0, 630, 360}); }, true, Shown);
     RunGame();
-    EXPECT_TRUE(Shown) << "painted " << testing::PrintToString(PaintedSinceStop);
+    EXPECT_TRUE(Shown) << "put " << testing::PrintToString(PutSinceStop);
     EXPECT_TRUE(FieldIsBlack());
 }
 
 TEST_F(PresentationTest, TheWindowSystemsPaintRequestRepaintsInFull)
 {
-    // A pixel the game's data does not hold, and no message processing to show it before the window
-    // is shown again: the request rebuilds the whole field and paints the whole box.
+    // A pixel the game's data does not hold, and no message processing to show it before the window system
+    // asks for the box: the request rebuilds the whole field and puts the whole box.
     Box().Canvas().Pixels(10, 10) = clWhite;
-    TRect Presented, Painted;
+    TRect Presented, Put;
     OnPresented = [&](const TRect& R) { Presented = Union(Presented, R); };
-    OnPainted = [&](const TRect& R) { Painted = Union(Painted, R); };
-    MainWindow().hide();
-    MainWindow().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&MainWindow()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Painted == WholeBox; }, 2000))
-        << "painted " << testing::PrintToString(Painted);
+    OnPut = [&](const TRect& R) { Put = Union(Put, R); };
+    Driver().PostPaint(*Form->pbGfld);
+    Deliver();
+    EXPECT_EQ(Put, WholeBox);
     EXPECT_EQ(Presented, WholeBox);
     EXPECT_EQ(Box().Canvas().Pixels(10, 10), clBlack);
+    EXPECT_EQ(Box().Screen(10, 10), clBlack);
+    EXPECT_FALSE(Box().Unshown());
 }

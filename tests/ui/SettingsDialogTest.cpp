@@ -1,17 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings dialog: its layout, the spin edits' rules, what OK, Cancel and the defaults store, the next game.
+// The settings dialog: what it holds, the spin edits' rules as typed into, stepped and left, what OK, Cancel and
+// the defaults store, and the next game.
 #include "UiFixture.h"
 
-#include "platform/qt/QtSpinEdit.h"
-
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QScreen>
-#include <QToolButton>
-
+#include <climits>
 #include <ostream>
 
 namespace {
@@ -44,93 +37,60 @@ constexpr TStored Before{5, 60, 3};
 
 using TField = TSpinEdit* TfmConf::*;
 
-void Click(QWidget* Control)
+// The characters of a UTF-8 text, one by one.
+std::vector<std::string> Characters(const std::string& Text)
 {
-    QTest::mouseClick(Control, Qt::LeftButton);
-}
-
-void Click(TControl* Control)
-{
-    Click(&QtWidget(*Control));
-}
-
-bool HasFocus(TControl* Control)
-{
-    return QtWidget(*Control).hasFocus();
-}
-
-// The field's Qt widget, whose line edit and buttons the tests work.
-TQtSpinEdit* QtField(TSpinEdit* Field)
-{
-    return &dynamic_cast<TQtSpinEdit&>(*Field);
-}
-
-void Key(Qt::Key Code, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), Code, Modifiers);
-}
-
-// A key that types one character; Qt Test's own helpers know only Latin-1.
-void TypeChar(QChar C)
-{
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(C.toUpper().unicode()), QString(C),
-                        Qt::NoModifier);
-}
-
-// Clicks into the field and selects what it holds, so that what comes next replaces it.
-void SelectAllIn(TSpinEdit* Field)
-{
-    Click(QtField(Field)->Edit());
-    Key(Qt::Key_A, Qt::ControlModifier);
-}
-
-// Types Text over what the field held; an empty Text erases it.
-void TypeOver(TSpinEdit* Field, const QString& Text)
-{
-    SelectAllIn(Field);
-    if (Text.isEmpty())
-        Key(Qt::Key_Backspace);
-    for (QChar C : Text)
-        TypeChar(C);
-}
-
-QString Shown(TSpinEdit* Field)
-{
-    return QtField(Field)->Edit()->text();
+    std::vector<std::string> Out;
+    for (char C : Text) {
+        if (Out.empty() || (static_cast<unsigned char>(C) & 0xC0) != 0x80)
+            Out.emplace_back();
+        Out.back() += C;
+    }
+    return Out;
 }
 
 } // namespace
 
 class SettingsDialogTest : public UiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        for (TSpinEdit* Field : {Conf->seSpeed, Conf->seLen, Conf->seWdt})
-            QtField(Field)->OnRefused = [this] { ++Beeps; };
-    }
-
-    // Opens the dialog with the Settings command, runs Act in it once it is up and active, and returns
-    // when it has closed again; Act closes it.
+    // Opens the dialog with the Settings command, runs Act in it once its modal loop runs, and returns when it
+    // has closed again; Act closes it.
     void InDialog(const std::function<void()>& Act)
     {
         bool Acted = false;
-        QTimer Poll;
-        // Polled: the dialog is up only once the command's modal loop runs.
-        QObject::connect(&Poll, &QTimer::timeout, [&] {
-            if (Acted || QApplication::activeModalWidget() != &Dialog() || !Dialog().isActiveWindow())
+        Application->OnProcessMessages = [&] {
+            if (Acted || Application->ModalDepth() == 0 || !Conf->Window().Visible())
                 return;
             Acted = true;
+            // A dialog that Act leaves open waits for an event that cannot come, and the driver fails the test.
             Act();
-            if (Dialog().isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                Dialog().reject();
-            }
-        });
-        Poll.start(5);
+        };
         Form->miGconf->Click();
+        Application->OnProcessMessages = nullptr;
         EXPECT_TRUE(Acted) << "the dialog never opened";
-        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_FALSE(Conf->Window().Visible());
+    }
+
+    // What the player does in the dialog, handled at once.
+    void Click(TButton* Button) const
+    {
+        Driver().PostClick(*Button);
+        Deliver();
+    }
+    void Leave(TSpinEdit* Field) const
+    {
+        Driver().PostLeave(*Field);
+        Deliver();
+    }
+    // Types Text over what the field held; an empty Text erases it.
+    void TypeOver(TSpinEdit* Field, const std::string& Text) const
+    {
+        Driver().PostSelectAll(*Field);
+        if (Text.empty())
+            Driver().PostType(*Field, "\b");
+        for (const std::string& C : Characters(Text))
+            Driver().PostType(*Field, C);
+        Deliver();
     }
 
     // What the three fields show, read as the dialog would store them without leaving them.
@@ -138,106 +98,38 @@ protected:
     {
         return {uint16_t(Conf->seSpeed->Value()), uint16_t(Conf->seLen->Value()), uint16_t(Conf->seWdt->Value())};
     }
-
-    int Beeps = 0;
 };
 
-TEST_F(SettingsDialogTest, Layout)
+TEST_F(SettingsDialogTest, DialogAtStart)
 {
-    ASSERT_LE(Dialog().screen()->logicalDotsPerInch(), 120) << "on larger text sizes the dialog grows";
-    EXPECT_EQ(Dialog().windowTitle(), "Настройки");
-    EXPECT_EQ(Dialog().size(), QSize(249, 94));
-    EXPECT_EQ(Dialog().minimumSize(), Dialog().maximumSize()); // not resizable
-    EXPECT_EQ(Dialog().pos(), QPoint(193, 148));
-    EXPECT_EQ(Dialog().font().pixelSize(), 13);
-    EXPECT_EQ(Dialog().palette().color(QPalette::Window), Dialog().palette().color(QPalette::Button));
-    EXPECT_FALSE(Dialog().isVisible()); // created hidden
+    EXPECT_EQ(Conf->Window().Caption(), "Настройки");
+    EXPECT_FALSE(Conf->Window().Visible()); // created hidden
 
-    struct Button {
-        TButton* Control;
-        QRect Geometry;
-        const char* Caption;
-    };
-    const Button Buttons[] = {
-        {Conf->btOk, {160, 0, 81, 25}, "Так точно"},
-        {Conf->btCancel, {160, 32, 81, 25}, "Отмена"},
-        {Conf->btDefault, {160, 64, 83, 25}, "Исходные"},
-    };
-    for (const Button& B : Buttons) {
-        SCOPED_TRACE(B.Caption);
-        auto& Pushed = dynamic_cast<QPushButton&>(QtWidget(*B.Control));
-        EXPECT_EQ(Pushed.geometry(), B.Geometry);
-        EXPECT_EQ(B.Control->Caption(), B.Caption);
-        // No default button: Enter means nothing in the dialog.
-        EXPECT_FALSE(Pushed.autoDefault());
-        EXPECT_FALSE(Pushed.isDefault());
-    }
-
-    struct Label {
-        const char* Name;
-        QPoint Position;
-        const char* Caption;
-    };
-    const Label Labels[] = {
-        {"lbSpeed", {8, 8}, "Скорость:"},
-        {"lbLen", {24, 40}, "Длина:"},
-        {"lbWdt", {16, 72}, "Толщина:"},
-    };
-    for (const Label& L : Labels) {
-        SCOPED_TRACE(L.Caption);
-        auto& Control = dynamic_cast<QLabel&>(QtWidget(Conf->Window().Control(L.Name)));
-        EXPECT_EQ(Control.pos(), L.Position);
-        EXPECT_EQ(Control.text(), QString::fromUtf8(L.Caption));
-        // The caption is not cut off, and stays clear of its field.
-        EXPECT_GE(Control.width(), Control.sizeHint().width());
-        EXPECT_LT(Control.geometry().right(), 88);
-    }
+    const std::pair<TButton*, const char*> Buttons[] = {
+        {Conf->btOk, "Так точно"}, {Conf->btCancel, "Отмена"}, {Conf->btDefault, "Исходные"}};
+    for (const auto& [Button, Caption] : Buttons)
+        EXPECT_EQ(Button->Caption(), Caption);
+    const std::pair<const char*, const char*> Labels[] = {
+        {"lbSpeed", "Скорость:"}, {"lbLen", "Длина:"}, {"lbWdt", "Толщина:"}};
+    for (const auto& [Name, Caption] : Labels)
+        EXPECT_EQ(Conf->Window().Find<TLabel>(Name).Caption(), Caption);
 
     struct Field {
-        const char* Name;
         TSpinEdit* Control;
-        QRect Geometry;
         int MinValue, MaxValue, Increment, Value;
     };
     const Field Fields[] = {
-        {"seSpeed", Conf->seSpeed, {88, 0, 65, 26}, 1, 39, 1, 20},
-        {"seLen", Conf->seLen, {88, 32, 65, 26}, 10, 100, 1, 40},
-        {"seWdt", Conf->seWdt, {88, 64, 65, 26}, 1, 15, 2, 7},
+        {Conf->seSpeed, 1, 39, 1, 20},
+        {Conf->seLen, 10, 100, 1, 40},
+        {Conf->seWdt, 1, 15, 2, 7},
     };
     for (const Field& F : Fields) {
-        SCOPED_TRACE(F.Name);
-        EXPECT_EQ(QtWidget(*F.Control).geometry(), F.Geometry);
+        SCOPED_TRACE(F.Control->Name());
         EXPECT_EQ(F.Control->MinValue(), F.MinValue);
         EXPECT_EQ(F.Control->MaxValue(), F.MaxValue);
         EXPECT_EQ(F.Control->Increment(), F.Increment);
         EXPECT_EQ(F.Control->Value(), F.Value);
     }
-}
-
-TEST_F(SettingsDialogTest, FocusStartsOnOkAndStaysWhereItWasLeft)
-{
-    InDialog([&] {
-        EXPECT_TRUE(HasFocus(Conf->btOk));
-        // The tab order, round to the start; the labels take no focus.
-        const std::vector<TControl*> Order{Conf->btCancel, Conf->btDefault, Conf->seSpeed,
-                                           Conf->seLen,    Conf->seWdt,     Conf->btOk};
-        for (TControl* Next : Order) {
-            Key(Qt::Key_Tab);
-            EXPECT_TRUE(HasFocus(Next)) << Next->Name();
-        }
-        for (int I = 0; I < 4; ++I)
-            Key(Qt::Key_Tab);
-        ASSERT_TRUE(HasFocus(Conf->seLen));
-        Dialog().close(); // the title bar's close button
-    });
-    InDialog([&] {
-        EXPECT_TRUE(HasFocus(Conf->seLen));
-        Click(Conf->btCancel);
-    });
-    InDialog([&] {
-        EXPECT_TRUE(HasFocus(Conf->btCancel));
-        Click(Conf->btCancel);
-    });
 }
 
 TEST_F(SettingsDialogTest, LeavingWithoutOkStoresNothing)
@@ -261,23 +153,14 @@ TEST_F(SettingsDialogTest, LeavingWithoutOkStoresNothing)
          [&] {
              Click(Conf->btDefault);
              EXPECT_EQ(Fields(), (TStored{20, 40, 7}));
-             EXPECT_TRUE(Dialog().isVisible());
+             EXPECT_TRUE(Conf->Window().Visible());
              Click(Conf->btCancel);
          }},
         {"changes, then the title bar's close button",
          [&] {
              ChangeAll();
-             Dialog().close();
-         }},
-        {"changes, then Enter and Escape on a button, then Cancel",
-         [&] {
-             ChangeAll();
-             Conf->btOk->SetFocus();
-             for (Qt::Key K : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-                 Key(K);
-                 EXPECT_TRUE(Dialog().isVisible());
-             }
-             Click(Conf->btCancel);
+             Driver().PostCloseAsked(Conf->Window());
+             Deliver();
          }},
     };
     for (const Case& C : Cases) {
@@ -295,35 +178,36 @@ TEST_F(SettingsDialogTest, LeavingWithoutOkStoresNothing)
 
 TEST_F(SettingsDialogTest, OkStoresTheFieldsInTheirRanges)
 {
-    // A mouse click on OK takes the focus, so the field is left first; a click that takes no focus
-    // reaches OK with the field not yet left.
-    auto ClickOk = [&] { Click(Conf->btOk); };
-    auto OkWithFocusInField = [&] { dynamic_cast<QPushButton&>(QtWidget(*Conf->btOk)).click(); };
+    // A click on OK that takes the focus leaves the field first; one that takes no focus (a keyboard
+    // shortcut, a touch) reaches OK with the field not yet left.
     struct Case {
         const char* Name;
         TField Field;
-        QString Typed;
-        std::function<void()> Ok;
+        const char* Typed;
+        bool Left;
         TStored After;
     };
     const Case Cases[] = {
-        {"nothing changed", &TfmConf::seSpeed, "5", ClickOk, Before},
-        {"speed 50", &TfmConf::seSpeed, "50", ClickOk, {39, 60, 3}},
-        {"speed 50, field not left", &TfmConf::seSpeed, "50", OkWithFocusInField, {39, 60, 3}},
-        {"speed 0", &TfmConf::seSpeed, "0", ClickOk, {1, 60, 3}},
-        {"empty length", &TfmConf::seLen, "", ClickOk, {5, 10, 3}},
-        {"empty length, field not left", &TfmConf::seLen, "", OkWithFocusInField, {5, 10, 3}},
-        {"length 101, field not left", &TfmConf::seLen, "101", OkWithFocusInField, {5, 100, 3}},
-        {"lone minus for length", &TfmConf::seLen, "-", ClickOk, {5, 10, 3}},
-        {"thickness 8, off its step", &TfmConf::seWdt, "8", ClickOk, {5, 60, 8}},
-        {"thickness -4, field not left", &TfmConf::seWdt, "-4", OkWithFocusInField, {5, 60, 1}},
+        {"nothing changed", &TfmConf::seSpeed, "5", true, Before},
+        {"speed 50", &TfmConf::seSpeed, "50", true, {39, 60, 3}},
+        {"speed 50, field not left", &TfmConf::seSpeed, "50", false, {39, 60, 3}},
+        {"speed 0", &TfmConf::seSpeed, "0", true, {1, 60, 3}},
+        {"empty length", &TfmConf::seLen, "", true, {5, 10, 3}},
+        {"empty length, field not left", &TfmConf::seLen, "", false, {5, 10, 3}},
+        {"length 101, field not left", &TfmConf::seLen, "101", false, {5, 100, 3}},
+        {"length beyond any number, field not left", &TfmConf::seLen, "99999999999", false, {5, 100, 3}},
+        {"lone minus for length", &TfmConf::seLen, "-", true, {5, 10, 3}},
+        {"thickness 8, off its step", &TfmConf::seWdt, "8", true, {5, 60, 8}},
+        {"thickness -4, field not left", &TfmConf::seWdt, "-4", false, {5, 60, 1}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Store(Before);
         InDialog([&] {
             TypeOver(Conf->*C.Field, C.Typed);
-            C.Ok();
+            if (C.Left)
+                Driver().PostLeave(*(Conf->*C.Field));
+            Click(Conf->btOk);
         });
         EXPECT_EQ(Stored(), C.After);
     }
@@ -338,71 +222,52 @@ TEST_F(SettingsDialogTest, OkStoresTheFieldsInTheirRanges)
 
 TEST_F(SettingsDialogTest, ThicknessStepsThroughItsRange)
 {
-    enum How { UpButton, DownButton, UpKey, DownKey };
     struct Case {
         const char* Name;
-        QString Start;
-        How Control;
+        const char* Start;
+        int Direction;
         std::vector<int> Values;
     };
     const Case Cases[] = {
-        {"up button from 7", "7", UpButton, {9, 11, 13, 15, 15}},
-        {"down button from 7", "7", DownButton, {5, 3, 1, 1}},
-        {"Up key from 7", "7", UpKey, {9, 11, 13, 15, 15}},
-        {"Down key from 7", "7", DownKey, {5, 3, 1, 1}},
-        {"up from a typed 14", "14", UpButton, {15}},
-        {"down from a typed 8", "8", DownKey, {6, 4, 2, 1}},
-        {"up from an empty field, which reads as 1", "", UpKey, {3}},
-        {"down from a typed 20, out of the range", "20", DownButton, {15, 13}},
+        {"up from 7", "7", 1, {9, 11, 13, 15, 15}},
+        {"down from 7", "7", -1, {5, 3, 1, 1}},
+        {"up from a typed 14", "14", 1, {15}},
+        {"down from a typed 8", "8", -1, {6, 4, 2, 1}},
+        {"up from an empty field, which reads as 1", "", 1, {3}},
+        {"down from a typed 20, out of the range", "20", -1, {15, 13}},
+        {"up from a typed number beyond any int", "99999999999", 1, {15}},
+        {"down from a lone minus, which reads as 1", "-", -1, {1}},
     };
+    const int Beeps = Driver().Beeps();
     InDialog([&] {
         TSpinEdit* Field = Conf->seWdt;
         for (const Case& C : Cases) {
             SCOPED_TRACE(C.Name);
             TypeOver(Field, C.Start);
             for (int Expected : C.Values) {
-                switch (C.Control) {
-                case UpButton: Click(QtField(Field)->UpButton()); break;
-                case DownButton: Click(QtField(Field)->DownButton()); break;
-                case UpKey: Key(Qt::Key_Up); break;
-                case DownKey: Key(Qt::Key_Down); break;
-                }
-                EXPECT_EQ(Shown(Field), QString::number(Expected));
+                Driver().PostStep(*Field, C.Direction);
+                Deliver();
+                EXPECT_EQ(Field->Text(), std::to_string(Expected));
             }
-            // The buttons take no focus from the field.
-            EXPECT_TRUE(HasFocus(Field));
         }
         Click(Conf->btOk);
     });
-    EXPECT_EQ(Wdt, 13);
-    EXPECT_EQ(Beeps, 0);
+    EXPECT_EQ(Wdt, 1);
+    EXPECT_EQ(Driver().Beeps(), Beeps);
 }
 
 TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
 {
-    const QString Fraction = QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5");
-    auto Typed = [](const QString& Text) { return [Text](TSpinEdit* Field) { TypeOver(Field, Text); }; };
-    auto Keys = [](const std::vector<Qt::Key>& Codes) {
-        return [Codes](TSpinEdit* Field) {
-            Click(QtField(Field)->Edit());
-            for (Qt::Key K : Codes)
-                Key(K);
-        };
-    };
-    auto Pasted = [](const QString& Text) {
-        return [Text](TSpinEdit* Field) {
-            QApplication::clipboard()->setText(Text);
-            SelectAllIn(Field);
-            Key(Qt::Key_V, Qt::ControlModifier);
-        };
-    };
+    // A text typed over the field's, character by character, or keys typed at its end.
+    auto Typed = [](std::string Text) { return std::pair{true, Characters(Text)}; };
+    auto Keys = [](std::vector<std::string> Codes) { return std::pair{false, std::move(Codes)}; };
     struct Case {
         const char* Name;
         TField Field;
-        std::function<void(TSpinEdit*)> Input;
+        std::pair<bool, std::vector<std::string>> Input;
         int Beeps;
-        QString Shown; // right after the input
-        int Value;     // read without leaving the field
+        const char* Shown; // right after the input
+        int Value;         // read without leaving the field
     };
     // Every field starts from the stored 20, 40, 7.
     const Case Cases[] = {
@@ -410,24 +275,22 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
         {"plus sign", &TfmConf::seSpeed, Typed("+7"), 0, "+7", 7},
         {"lone minus", &TfmConf::seSpeed, Typed("-"), 0, "-", 1},
         {"lone plus", &TfmConf::seLen, Typed("+"), 0, "+", 10},
-        {"fraction", &TfmConf::seLen, Typed(Fraction), 0, Fraction, 10},
-        {"empty", &TfmConf::seLen, Typed(""), 0, "", 10},
+        {"fraction with a point", &TfmConf::seLen, Typed("1.5"), 0, "1.5", 10},
+        {"fraction with a comma", &TfmConf::seLen, Typed("1,5"), 0, "1,5", 10},
         {"above the range", &TfmConf::seSpeed, Typed("50"), 0, "50", 50},
         {"below the range", &TfmConf::seLen, Typed("5"), 0, "5", 5},
         {"negative", &TfmConf::seSpeed, Typed("-3"), 0, "-3", -3},
-        {"too large for a number", &TfmConf::seLen, Typed("99999999999"), 0, "99999999999", 10},
+        {"beyond any number", &TfmConf::seLen, Typed("99999999999"), 0, "99999999999", INT_MAX},
+        {"below any number", &TfmConf::seLen, Typed("-99999999999"), 0, "-99999999999", INT_MIN},
         {"a letter", &TfmConf::seSpeed, Typed("a"), 1, "20", 20},
         {"a Cyrillic letter between digits", &TfmConf::seLen, Typed("4ж2"), 1, "42", 42},
         {"a space", &TfmConf::seWdt, Typed(" "), 1, "7", 7},
-        {"Enter", &TfmConf::seSpeed, Keys({Qt::Key_Return}), 1, "20", 20},
-        {"keypad Enter", &TfmConf::seSpeed, Keys({Qt::Key_Enter}), 1, "20", 20},
-        {"Escape", &TfmConf::seLen, Keys({Qt::Key_Escape}), 1, "40", 40},
-        {"Backspace at the end", &TfmConf::seSpeed, Keys({Qt::Key_End, Qt::Key_Backspace}), 0, "2", 2},
-        {"Delete at the start", &TfmConf::seSpeed, Keys({Qt::Key_Home, Qt::Key_Delete}), 0, "0", 0},
-        {"cursor keys", &TfmConf::seLen, Keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Left, Qt::Key_End}), 0, "40", 40},
-        {"pasted digits", &TfmConf::seLen, Pasted("35"), 0, "35", 35},
-        {"pasted text with letters", &TfmConf::seLen, Pasted("12ab"), 0, "40", 40},
-        {"pasted number with a space", &TfmConf::seSpeed, Pasted(" 9"), 0, "20", 20},
+        {"Enter", &TfmConf::seSpeed, Keys({"\r"}), 1, "20", 20},
+        {"Escape", &TfmConf::seLen, Keys({"\x1b"}), 1, "40", 40},
+        {"Tab", &TfmConf::seLen, Keys({"\t"}), 0, "40", 40},
+        {"Backspace at the end", &TfmConf::seSpeed, Keys({"\b"}), 0, "2", 2},
+        {"Backspace twice, then a digit", &TfmConf::seLen, Keys({"\b", "\b", "9"}), 0, "9", 9},
+        {"a digit at the end", &TfmConf::seWdt, Keys({"1"}), 0, "71", 71},
     };
     Store({20, 40, 7});
     InDialog([&] {
@@ -435,15 +298,19 @@ TEST_F(SettingsDialogTest, WhatTheFieldsAcceptAndHowTheyRead)
             SCOPED_TRACE(C.Name);
             TSpinEdit* Field = Conf->*C.Field;
             Conf->FormShow(&Conf->Window());
-            Beeps = 0;
-            C.Input(Field);
-            EXPECT_EQ(Beeps, C.Beeps);
-            EXPECT_EQ(Shown(Field), C.Shown);
+            const int Beeps = Driver().Beeps();
+            const auto& [Over, Sequence] = C.Input;
+            if (Over)
+                Driver().PostSelectAll(*Field);
+            for (const std::string& Character : Sequence)
+                Driver().PostType(*Field, Character);
+            Deliver();
+            EXPECT_EQ(Driver().Beeps() - Beeps, C.Beeps);
+            EXPECT_EQ(Field->Text(), C.Shown);
             EXPECT_EQ(Field->Value(), C.Value);
-            EXPECT_TRUE(Dialog().isVisible());
-            Click(Conf->btDefault); // takes the focus, so the field is left
-            EXPECT_FALSE(HasFocus(Field));
-            EXPECT_EQ(Shown(Field), QString::number(Field == Conf->seSpeed ? 20
+            EXPECT_TRUE(Conf->Window().Visible());
+            Click(Conf->btDefault);
+            EXPECT_EQ(Field->Text(), std::to_string(Field == Conf->seSpeed ? 20
                                                     : Field == Conf->seLen ? 40
                                                                            : 7))
                 << "Defaults resets the fields";
@@ -458,24 +325,26 @@ TEST_F(SettingsDialogTest, TheFieldIsBroughtIntoRangeWhenLeft)
     struct Case {
         const char* Name;
         TField Field;
-        QString Typed;
-        QString Left;
+        const char* Typed;
+        const char* Left;
     };
     const Case Cases[] = {
         {"above the range", &TfmConf::seSpeed, "50", "39"},
         {"below the range", &TfmConf::seLen, "5", "10"},
         {"negative", &TfmConf::seWdt, "-3", "1"},
         {"in the range", &TfmConf::seWdt, "8", "8"},
+        {"beyond any number: the maximum", &TfmConf::seLen, "99999999999", "100"},
+        {"below any number: the minimum", &TfmConf::seSpeed, "-99999999999", "1"},
         {"lone sign, read as the minimum and left as it is", &TfmConf::seSpeed, "-", "-"},
+        {"empty, read as the minimum and left as it is", &TfmConf::seLen, "", ""},
     };
     InDialog([&] {
         for (const Case& C : Cases) {
             SCOPED_TRACE(C.Name);
             TSpinEdit* Field = Conf->*C.Field;
             TypeOver(Field, C.Typed);
-            Key(Qt::Key_Tab);
-            EXPECT_FALSE(HasFocus(Field));
-            EXPECT_EQ(Shown(Field), C.Left);
+            Leave(Field);
+            EXPECT_EQ(Field->Text(), C.Left);
         }
         Click(Conf->btCancel);
     });
@@ -489,14 +358,15 @@ TEST_F(SettingsDialogTest, ValuesSetByTheProgramAreBroughtIntoRange)
         int Shown;
     };
     const Case Cases[] = {
-        {&TfmConf::seSpeed, 0, 1}, {&TfmConf::seSpeed, 40, 39}, {&TfmConf::seLen, 9, 10}, {&TfmConf::seLen, 101, 100},
-        {&TfmConf::seWdt, -1, 1},  {&TfmConf::seWdt, 16, 15},   {&TfmConf::seWdt, 8, 8},
+        {&TfmConf::seSpeed, 0, 1},   {&TfmConf::seSpeed, 40, 39},     {&TfmConf::seLen, 9, 10},
+        {&TfmConf::seLen, 101, 100}, {&TfmConf::seWdt, -1, 1},        {&TfmConf::seWdt, 16, 15},
+        {&TfmConf::seWdt, 8, 8},     {&TfmConf::seLen, INT_MAX, 100},
     };
     for (const Case& C : Cases) {
         TSpinEdit* Field = Conf->*C.Field;
         SCOPED_TRACE(Field->Name() + " " + std::to_string(C.Set));
         Field->SetValue(C.Set);
-        EXPECT_EQ(Shown(Field), QString::number(C.Shown));
+        EXPECT_EQ(Field->Text(), std::to_string(C.Shown));
     }
 }
 
@@ -516,7 +386,7 @@ TEST_F(SettingsDialogTest, NewSettingsApplyToTheNextGame)
     // During the game the settings cannot change: the command is disabled and opens nothing.
     EXPECT_FALSE(Form->miGconf->Enabled());
     Form->miGconf->Click();
-    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_FALSE(Conf->Window().Visible());
     Game->Stop();
     EXPECT_TRUE(Form->miGconf->Enabled());
 }

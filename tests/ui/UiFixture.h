@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real windows in-process under Qt's offscreen platform, with helpers to answer their questions
-// and to act at the message-pump points of a running game.
+// The real windows in-process on the headless driver, an application object of their own per test, with
+// helpers to queue what the player does, to answer the windows' boxes and to act at the message-pump points
+// of a running game.
 #pragma once
 
 #include "ui/GameWindows.h"
@@ -14,16 +15,9 @@
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
-#include "platform/qt/KeyPreview.h"
-#include "platform/qt/QtWidget.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
+#include "platform/VirtualKeys.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/HeadlessPaintBox.h"
 
 #include <gtest/gtest.h>
 
@@ -33,67 +27,77 @@
 #include <string>
 #include <vector>
 
-// What a question or message looked like when it was answered.
+// What a box looked like when it was answered.
 struct TSeenBox {
+    TDriver::TBoxKind Kind;
     std::string Text;
     std::string Caption;
-    bool ScoreShown = false;
+    bool ScoreShown;
     // The window it belongs to, which it must stay above.
-    const QWidget* Owner = nullptr;
-    int Width = 0;
+    const TForm* Owner;
+    // The beeps heard before it was answered.
+    int Beeps;
 };
 
-// Answers the modal message boxes as they open, one answer each, in order, and notes what they said.
-class TBoxAnswerer : public QObject {
+// A box's button: Yes and No for a question, OK for a message or a help page.
+enum class TAnswer { Yes, No, Ok };
+
+// Answers the boxes as they open, one answer each, in order, and notes what they said; a box of another kind
+// than its answer, or one more than the answers, fails the test.
+class TBoxAnswerer {
 public:
-    explicit TBoxAnswerer(std::vector<QMessageBox::StandardButton> Answers) : FAnswers(std::move(Answers))
+    TBoxAnswerer(THeadlessDriver& Driver, std::vector<TAnswer> Answers) : FDriver(Driver), FAnswers(std::move(Answers))
     {
-        // Polled: a box opened inside the game loop appears only once that loop gets to it.
-        connect(&FPoll, &QTimer::timeout, this, [this] { Poll(); });
-        FPoll.start(5);
+        FDriver.OnBox = [this](const THeadlessDriver::TBox& Box) { return Answer(Box); };
     }
+    ~TBoxAnswerer() { FDriver.OnBox = nullptr; }
+    TBoxAnswerer(const TBoxAnswerer&) = delete;
+    TBoxAnswerer& operator=(const TBoxAnswerer&) = delete;
+
     std::vector<TSeenBox> Seen;
     bool Done() const { return Seen.size() == FAnswers.size(); }
 
 private:
-    void Poll()
+    bool Answer(const THeadlessDriver::TBox& Box)
     {
-        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // Answering hides a box at once, so a box seen here has not been answered yet.
-        if (!Box || !Box->isVisible() || Done())
-            return;
-        Seen.push_back({Box->text().toStdString(), Box->windowTitle().toStdString(), MForm->lbScore->Visible(),
-                        Box->parentWidget(), Box->width()});
-        QAbstractButton* Button = Box->button(FAnswers[Seen.size() - 1]);
-        EXPECT_NE(Button, nullptr) << "no such button on \"" << Seen.back().Text << "\"";
-        if (Button)
-            QTest::mouseClick(Button, Qt::LeftButton);
+        const bool Question = Box.Kind == TDriver::TBoxKind::Question;
+        Seen.push_back({Box.Kind, Box.Text, Box.Caption, MForm->lbScore->Visible(), Box.Owner, FDriver.Beeps()});
+        if (Seen.size() > FAnswers.size()) {
+            ADD_FAILURE() << "a box no answer was given for: \"" << Box.Text << "\"";
+            return !Question;
+        }
+        const TAnswer Given = FAnswers[Seen.size() - 1];
+        EXPECT_EQ(Question, Given != TAnswer::Ok) << "no such button on \"" << Box.Text << "\"";
+        return Given != TAnswer::No;
     }
-    std::vector<QMessageBox::StandardButton> FAnswers;
-    QTimer FPoll;
+
+    THeadlessDriver& FDriver;
+    std::vector<TAnswer> FAnswers;
 };
 
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(Application->Terminated()) << "each test starts with an application object of its own";
+        auto Driver = std::make_unique<THeadlessDriver>("/usr/games/zyumbrik");
+        FDriver = Driver.get();
+        FApplication = std::make_unique<TApplication>(std::move(Driver));
         SetDefaultSettings();
         Speed = 39; // the shortest countdown
-        bool Active = false;
-        Windows = std::make_unique<TGameWindows>(
-            [&](TMForm& Main) { Active = QTest::qWaitForWindowActive(&QtWidget(Main.Window())); });
+        // The main window is shown; its first activation, which makes the game, comes with the next pump.
+        Windows = std::make_unique<TGameWindows>([](TMForm&) { Application->ProcessMessages(); });
         Form = &Windows->Main();
         Conf = &Windows->Settings();
-        ASSERT_TRUE(Active);
         ASSERT_NE(Game, nullptr);
     }
     void TearDown() override
     {
         Application->OnProcessMessages = nullptr;
-        Application->OnDeactivate = nullptr;
         Windows.reset();
+        FApplication.reset();
     }
+
+    THeadlessDriver& Driver() const { return *FDriver; }
 
     // Runs Action at the Call-th message-pump point from now; several can be set before the game runs.
     void AtPump(int Call, std::function<void()> Action)
@@ -109,34 +113,33 @@ protected:
             Due();
         };
     }
+    // Drops the actions that no pump reached.
+    void ForgetPumps() { FActions.clear(); }
     int PumpCalls() const { return FPumpCalls; }
 
     // Starts a game with New and returns when its loop has ended.
     void RunGame() { Form->miGnew->Click(); }
-    // Ends a running game the way the Stop command's Yes does.
-    static void StopGame() { Game->State = gsStopped; }
-
-    void Press(int Key, bool Repeat = false) { SendKey(QEvent::KeyPress, Key, Repeat); }
-    // A release is held back briefly: this returns once it has come through.
-    void Release(int Key, bool Repeat = false)
+    // Ends a running game the way the Stop command's Yes does; a paused game's wait ends with it.
+    void StopGame() const
     {
-        SendKey(QEvent::KeyRelease, Key, Repeat);
-        WaitOutHeldBackReleases();
+        Game->State = gsStopped;
+        Driver().PostWakeUp();
     }
 
-    // Returns once the key preview has let through or dropped every release it held back before the call. A
-    // timer started now and due after the preview's window fires after the preview's own: Qt fires the timers
-    // that are due in the order they fall due, however late the event loop gets to them.
-    static void WaitOutHeldBackReleases()
+    // The player's keys on the main window, queued.
+    void Press(uint16_t Key, TShiftState Shift = 0) const { Driver().PostKeyDown(Form->Window(), Key, Shift); }
+    void Release(uint16_t Key, TShiftState Shift = 0) const { Driver().PostKeyUp(Form->Window(), Key, Shift); }
+    void KeyClick(uint16_t Key, TShiftState Shift = 0) const
     {
-        QTimer Later;
-        Later.setSingleShot(true);
-        Later.setTimerType(Qt::PreciseTimer);
-        Later.start(2 * TKeyPreview::RepeatWindowMilliseconds);
-        ASSERT_TRUE(QTest::qWaitFor([&Later] { return !Later.isActive(); }, 10000))
-            << "the event loop ran no timer for 10 s";
+        Press(Key, Shift);
+        Release(Key, Shift);
     }
+    // Handles what is queued, as a pump does, from wherever the test stands: inside a pump's action too.
+    void Deliver() const { Driver().HandlePending(); }
+    // One pump of the application's own, outside a game.
+    static void Pump() { Application->ProcessMessages(); }
 
+    THeadlessPaintBox& Box() const { return dynamic_cast<THeadlessPaintBox&>(*Form->pbGfld); }
     bool FieldIsBlack() const
     {
         const TCanvas& C = Form->pbGfld->Canvas();
@@ -147,21 +150,13 @@ protected:
         return true;
     }
 
-    // The Qt windows the forms built.
-    QMainWindow& MainWindow() const { return dynamic_cast<QMainWindow&>(QtWidget(Form->Window())); }
-    QDialog& Dialog() const { return dynamic_cast<QDialog&>(QtWidget(Conf->Window())); }
-
     std::unique_ptr<TGameWindows> Windows;
     TMForm* Form = nullptr;
     TfmConf* Conf = nullptr;
 
 private:
-    void SendKey(QEvent::Type Type, int Key, bool Repeat)
-    {
-        QKeyEvent Event(Type, Key, Qt::NoModifier, QString(), Repeat);
-        QApplication::sendEvent(&MainWindow(), &Event);
-    }
-
+    THeadlessDriver* FDriver = nullptr;
+    std::unique_ptr<TApplication> FApplication;
     std::map<int, std::function<void()>> FActions;
     int FPumpCalls = 0;
 };
