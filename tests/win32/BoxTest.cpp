@@ -53,14 +53,14 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR Timer, DWORD)
     PostMessageW(Box, WM_COMMAND, WPARAM(Answer), 0);
 }
 
-class TBoxTest : public ::testing::Test {
+class TBoxTest : public TFormFixture {
 protected:
+    TBoxTest() : TFormFixture(MainWindowLayout) {}
     void SetUp() override
     {
-        Main.reset(static_cast<TWinForm*>(CreateForm(MainWindowLayout).release()));
-        Application->SetMainForm(Main.get());
-        Main->Show();
-        Pump();
+        TFormFixture::SetUp();
+        // It goes with the form, at the end of the test.
+        Application->SetMainForm(Form.get());
         Seen = {};
     }
 
@@ -70,8 +70,6 @@ protected:
         Answer = Given;
         SetTimer(nullptr, 0, 50, AnswerBox);
     }
-
-    std::unique_ptr<TWinForm> Main;
 };
 
 } // namespace
@@ -88,7 +86,7 @@ TEST_F(TBoxTest, TheQuestionIsYesOrNoWithYesTheDefault)
         EXPECT_EQ(Application->MessageBox("Выходишь, так скоро?", "Внимание, вопрос!"), Given);
         EXPECT_EQ(Seen.Caption, "Внимание, вопрос!");
         EXPECT_EQ(Seen.Text, "Выходишь, так скоро?");
-        EXPECT_EQ(Seen.Owner, Main->Handle());
+        EXPECT_EQ(Seen.Owner, Form->Handle());
         EXPECT_TRUE(Seen.YesIsDefault);
         EXPECT_TRUE(Seen.HasYes);
         EXPECT_FALSE(Seen.HasOk);
@@ -101,7 +99,7 @@ TEST_F(TBoxTest, AMessageHasTheTitleAsCaptionAndOneButton)
     ShowMessage("Червяк разбился(Amen...)");
     EXPECT_EQ(Seen.Caption, "win32_tests");
     EXPECT_EQ(Seen.Text, "Червяк разбился(Amen...)");
-    EXPECT_EQ(Seen.Owner, Main->Handle());
+    EXPECT_EQ(Seen.Owner, Form->Handle());
     EXPECT_TRUE(Seen.HasOk);
     EXPECT_FALSE(Seen.HasYes);
 }
@@ -112,5 +110,5 @@ TEST_F(TBoxTest, HelpIsPlainText)
     ShowHelp("Как играть?", "<p><b>Яблоко.</b> Растёт.</p><p>F2<br>F3</p>");
     EXPECT_EQ(Seen.Caption, "Как играть?");
     EXPECT_EQ(Seen.Text, "Яблоко. Растёт.\n\nF2\nF3");
-    EXPECT_EQ(Seen.Owner, Main->Handle());
+    EXPECT_EQ(Seen.Owner, Form->Handle());
 }

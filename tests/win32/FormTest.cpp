@@ -16,14 +16,9 @@
 
 namespace {
 
-class TFormTest : public ::testing::TestWithParam<const TFormLayout*> {
+class TFormTest : public TFormFixture, public ::testing::WithParamInterface<const TFormLayout*> {
 protected:
-    void SetUp() override
-    {
-        Form.reset(static_cast<TWinForm*>(CreateForm(*GetParam()).release()));
-        Form->Show();
-        Pump();
-    }
+    TFormTest() : TFormFixture(*GetParam()) {}
 
     void ExpectBounds(HWND Control, const TRect& Bounds, const char* Name)
     {
@@ -33,8 +28,6 @@ protected:
         EXPECT_EQ(R.right, Bounds.Right) << Name;
         EXPECT_EQ(R.bottom, Bounds.Bottom) << Name;
     }
-
-    std::unique_ptr<TWinForm> Form;
 };
 
 // The width Windows' own text layout gives a caption in the forms' font.

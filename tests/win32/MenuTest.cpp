@@ -12,17 +12,14 @@
 
 namespace {
 
-class TMenuTest : public ::testing::Test {
+class TMenuTest : public TFormFixture {
 protected:
-    void SetUp() override
+    TMenuTest() : TFormFixture(MainWindowLayout) {}
+    void TearDown() override
     {
-        Form.reset(static_cast<TWinForm*>(CreateForm(MainWindowLayout).release()));
-        Form->Show();
-        Pump();
+        HoldControl(false);
+        TFormFixture::TearDown();
     }
-    void TearDown() override { HoldControl(false); }
-
-    std::unique_ptr<TWinForm> Form;
 };
 
 std::string MenuText(HMENU Menu, int Position)

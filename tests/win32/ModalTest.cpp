@@ -19,18 +19,23 @@ void CALLBACK RunWhileOpen(HWND, UINT, UINT_PTR Timer, DWORD)
         WhileOpen();
 }
 
-class TModalTest : public ::testing::Test {
+// The main window shown, and the settings dialog made over it.
+class TModalTest : public TFormFixture {
 protected:
+    TModalTest() : TFormFixture(MainWindowLayout) {}
     void SetUp() override
     {
-        Main.reset(static_cast<TWinForm*>(CreateForm(MainWindowLayout).release()));
-        Main->Show();
-        Dialog.reset(static_cast<TWinForm*>(CreateForm(SettingsDialogLayout, Main.get()).release()));
+        TFormFixture::SetUp();
+        Dialog.reset(static_cast<TWinForm*>(CreateForm(SettingsDialogLayout, Form.get()).release()));
         Pump();
     }
-    void TearDown() override { WhileOpen = nullptr; }
+    void TearDown() override
+    {
+        WhileOpen = nullptr;
+        Dialog.reset();
+        TFormFixture::TearDown();
+    }
 
-    std::unique_ptr<TWinForm> Main;
     std::unique_ptr<TWinForm> Dialog;
 };
 
@@ -45,9 +50,9 @@ TEST_F(TModalTest, OwnerWaitsWhileTheDialogIsOpen)
         bool DialogVisible = false;
         bool OwnedByMain = false;
         WhileOpen = [&] {
-            OwnerEnabled = IsWindowEnabled(Main->Handle()) != FALSE;
+            OwnerEnabled = IsWindowEnabled(Form->Handle()) != FALSE;
             DialogVisible = Dialog->Visible();
-            OwnedByMain = GetWindow(Dialog->Handle(), GW_OWNER) == Main->Handle();
+            OwnedByMain = GetWindow(Dialog->Handle(), GW_OWNER) == Form->Handle();
             // Escape is the dialog's key, and closes nothing.
             TypeKey(*Dialog, Dialog->Handle(), WM_KEYDOWN, VK_ESCAPE);
             DialogVisible = DialogVisible && Dialog->Visible();
@@ -60,6 +65,6 @@ TEST_F(TModalTest, OwnerWaitsWhileTheDialogIsOpen)
         EXPECT_TRUE(DialogVisible);
         EXPECT_TRUE(OwnedByMain);
         EXPECT_FALSE(Dialog->Visible());
-        EXPECT_TRUE(IsWindowEnabled(Main->Handle()));
+        EXPECT_TRUE(IsWindowEnabled(Form->Handle()));
     }
 }

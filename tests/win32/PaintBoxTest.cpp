@@ -14,20 +14,23 @@
 
 namespace {
 
-class TPaintBoxTest : public ::testing::Test {
+class TPaintBoxTest : public TFormFixture {
 protected:
+    TPaintBoxTest() : TFormFixture(MainWindowLayout) {}
     void SetUp() override
     {
-        Form.reset(static_cast<TWinForm*>(CreateForm(MainWindowLayout).release()));
-        Form->Show();
-        Pump();
+        TFormFixture::SetUp();
         Box = &Form->Find<TWinPaintBox>("pbGfld");
         // Whatever was due from the first paint is shown, and the next presentation is due at once.
         WaitAFrame();
         Pump();
         WaitAFrame();
     }
-    void TearDown() override { Application->OnProcessMessages = nullptr; }
+    void TearDown() override
+    {
+        Application->OnProcessMessages = nullptr;
+        TFormFixture::TearDown();
+    }
 
     static void WaitAFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
@@ -40,7 +43,6 @@ protected:
         return TColor(Color);
     }
 
-    std::unique_ptr<TWinForm> Form;
     TWinPaintBox* Box = nullptr;
 };
 

@@ -11,20 +11,18 @@
 
 namespace {
 
-class TSpinEditTest : public ::testing::Test {
+class TSpinEditTest : public TFormFixture {
 protected:
+    TSpinEditTest() : TFormFixture(SettingsDialogLayout) {}
     void SetUp() override
     {
-        Form.reset(static_cast<TWinForm*>(CreateForm(SettingsDialogLayout).release()));
-        Form->Show();
-        Pump();
+        TFormFixture::SetUp();
         // Thickness: 1 to 15, in steps of 2.
         Wdt = &Form->Find<TWinSpinEdit>("seWdt");
     }
 
     void SetText(const wchar_t* Text) { SetWindowTextW(Wdt->Edit(), Text); }
 
-    std::unique_ptr<TWinForm> Form;
     TWinSpinEdit* Wdt = nullptr;
 };
 

@@ -58,16 +58,18 @@ inline void HoldControl(bool Held)
     SetKeyboardState(State);
 }
 
-template <class TLayout>
+// A form built from the layout its test names, shown, for every test.
 class TFormFixture : public ::testing::Test {
 protected:
+    explicit TFormFixture(const TFormLayout& Layout) : FLayout(Layout) {}
     void SetUp() override
     {
-        Form.reset(static_cast<TWinForm*>(CreateForm(TLayout::Get()).release()));
+        Form.reset(static_cast<TWinForm*>(CreateForm(FLayout).release()));
         Form->Show();
         Pump();
     }
     void TearDown() override { Form.reset(); }
 
+    const TFormLayout& FLayout;
     std::unique_ptr<TWinForm> Form;
 };
