@@ -5,7 +5,6 @@
 
 #include "Button.h"
 #include "Fonts.h"
-#include "Image.h"
 #include "Label.h"
 #include "MenuItem.h"
 #include "PaintBox.h"
@@ -78,15 +77,15 @@ void TWinForm::CreateControls(const TFormLayout& Layout)
             FCommands[Id] = Item.get();
             if (Control.ShortCut.Key != 0)
                 Keys.push_back({AcceleratorFlags(Control.ShortCut.Shift), Control.ShortCut.Key, WORD(Id)});
-            FControls.push_back(std::move(Item));
+            Add(std::move(Item));
             ++Id;
             break;
         }
-        case TControlKind::Label: FControls.push_back(std::make_unique<TWinLabel>(Control, FHandle)); break;
+        case TControlKind::Label: Add(std::make_unique<TWinLabel>(Control, FHandle)); break;
         case TControlKind::Button: {
             auto Button = std::make_unique<TWinButton>(Control, FHandle, int(Id));
             FCommands[Id++] = Button.get();
-            FControls.push_back(std::move(Button));
+            Add(std::move(Button));
             break;
         }
         case TControlKind::SpinEdit: {
@@ -94,18 +93,14 @@ void TWinForm::CreateControls(const TFormLayout& Layout)
             FCommands[Id] = Spin.get();
             FUpDowns[Spin->UpDown()] = Spin.get();
             Id += 2;
-            FControls.push_back(std::move(Spin));
+            Add(std::move(Spin));
             break;
         }
-        case TControlKind::PaintBox: FControls.push_back(std::make_unique<TWinPaintBox>(Control, FHandle)); break;
-        case TControlKind::Image: FControls.push_back(std::make_unique<TWinImage>(Control)); break;
+        case TControlKind::PaintBox: Add(std::make_unique<TWinPaintBox>(Control, FHandle)); break;
+        // The picture is the core's to read: an image has no window.
+        case TControlKind::Image: Add(std::make_unique<TImage>(Control)); break;
         }
     }
     if (!Keys.empty())
         FAccelerators = CreateAcceleratorTableW(Keys.data(), int(Keys.size()));
-}
-
-std::unique_ptr<TForm> CreateForm(const TFormLayout& Layout, TForm* Owner)
-{
-    return std::make_unique<TWinForm>(Layout, Owner);
 }

@@ -5,11 +5,11 @@
 #include "Form.h"
 
 #include "Button.h"
-#include "Native.h"
 #include "SpinEdit.h"
-#include "SystemBeep.h"
 
-#include <stdexcept>
+#include "platform/Application.h"
+
+#include <utility>
 
 namespace {
 
@@ -45,9 +45,6 @@ void TWinForm::KeepClientSize()
 
 TWinForm::~TWinForm()
 {
-    if (Application)
-        Application->FormGone(this);
-    FControls.clear();
     if (FAccelerators)
         DestroyAcceleratorTable(FAccelerators);
     Detach(FHandle);
@@ -59,61 +56,32 @@ bool TWinForm::Visible() const
     return IsWindowVisible(FHandle) != FALSE;
 }
 
-void TWinForm::Show()
+void TWinForm::ShowWindow(bool Modal)
 {
-    if (Visible())
-        return;
-    if (OnShow)
-        OnShow();
-    ShowWindow(FHandle, SW_SHOW);
+    if (Modal) {
+        const auto* Main = dynamic_cast<const TWinForm*>(Application->MainForm());
+        FModalOwner = FOwner ? FOwner->Handle() : Main ? Main->Handle() : nullptr;
+        if (FModalOwner == FHandle)
+            FModalOwner = nullptr;
+        // The owner takes no input while the form is open: its menu, its keys and its clicks wait.
+        if (FModalOwner)
+            EnableWindow(FModalOwner, FALSE);
+    }
+    ::ShowWindow(FHandle, SW_SHOW);
     if (FFocus)
         ::SetFocus(FFocus);
 }
 
-void TWinForm::ShowModal()
+void TWinForm::HideWindow()
 {
-    HWND Owner = FOwner ? FOwner->Handle() : Application->Native().MainWindow();
-    if (Owner == FHandle)
-        Owner = nullptr;
-    // The owner takes no input while the form is open: its menu, its keys and its clicks wait.
-    if (Owner)
-        EnableWindow(Owner, FALSE);
-    FModal = true;
-    Show();
-    Application->Native().EnterModal();
-    while (FModal)
-        Application->HandleMessage();
-    Application->Native().LeaveModal();
     // Enabled before the form goes, so that Windows gives the activation back to the owner.
+    HWND Owner = std::exchange(FModalOwner, nullptr);
     if (Owner)
         EnableWindow(Owner, TRUE);
     RememberFocus();
-    ShowWindow(FHandle, SW_HIDE);
+    ::ShowWindow(FHandle, SW_HIDE);
     if (Owner)
         SetActiveWindow(Owner);
-}
-
-void TWinForm::Close()
-{
-    if (FModal) {
-        FModal = false;
-        // Wakes the modal loop should it wait.
-        PostMessageW(FHandle, WM_NULL, 0, 0);
-        return;
-    }
-    RememberFocus();
-    ShowWindow(FHandle, SW_HIDE);
-    // The application ends with its main window.
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
-}
-
-TControl& TWinForm::Control(std::string_view Name)
-{
-    for (const auto& Control : FControls)
-        if (Control->Name() == Name)
-            return *Control;
-    throw std::out_of_range("no control named " + std::string(Name) + " on " + FCaption);
 }
 
 TWinForm* TWinForm::FormOf(HWND Window)
@@ -144,20 +112,14 @@ bool TWinForm::PreTranslate(MSG& Message)
     if (!IsWindowEnabled(FHandle))
         return false;
     const UINT Kind = Message.message;
-    if (Kind == WM_KEYDOWN || Kind == WM_SYSKEYDOWN) {
+    const bool Down = Kind == WM_KEYDOWN || Kind == WM_SYSKEYDOWN;
+    if (Down || Kind == WM_KEYUP || Kind == WM_SYSKEYUP) {
         // Windows repeats a held key's WM_KEYDOWN by itself.
         auto Key = uint16_t(Message.wParam);
-        FHeld.insert(Key);
-        if (OnKeyDown)
-            OnKeyDown(Key, ShiftNow());
-        if (Key == 0)
-            return true;
-        Message.wParam = Key;
-    } else if (Kind == WM_KEYUP || Kind == WM_SYSKEYUP) {
-        auto Key = uint16_t(Message.wParam);
-        FHeld.erase(Key);
-        if (OnKeyUp)
-            OnKeyUp(Key, ShiftNow());
+        if (Down)
+            KeyDown(Key, ShiftNow());
+        else
+            KeyUp(Key, ShiftNow());
         if (Key == 0)
             return true;
         Message.wParam = Key;
@@ -167,32 +129,18 @@ bool TWinForm::PreTranslate(MSG& Message)
     return FIsDialog && IsDialogMessageW(FHandle, &Message);
 }
 
-void TWinForm::ReleaseHeldKeys()
-{
-    const std::set<uint16_t> Held = std::exchange(FHeld, {});
-    for (uint16_t Code : Held) {
-        uint16_t Key = Code;
-        if (OnKeyUp)
-            OnKeyUp(Key, ShiftNow());
-    }
-}
-
 void TWinForm::DialogKey(UINT Id)
 {
-    // Enter clicks the button that has the keyboard, as in every Windows dialog; in a number field Enter
-    // and Escape are refused with a beep; Escape closes nothing.
+    // Enter clicks the button that has the keyboard, as in every Windows dialog; Escape closes nothing. A
+    // number field takes both keys itself, and refuses them.
+    if (Id != IDOK)
+        return;
     HWND Focus = GetFocus();
-    for (const auto& [FocusId, Control] : FCommands) {
+    for (const auto& [ButtonId, Control] : FCommands)
         if (auto* Button = dynamic_cast<TWinButton*>(Control); Button && Button->Handle() == Focus) {
-            if (Id == IDOK)
-                Button->Click();
+            Button->Click();
             return;
         }
-        if (auto* Spin = dynamic_cast<TWinSpinEdit*>(Control); Spin && Spin->Edit() == Focus) {
-            SystemBeep(MB_OK);
-            return;
-        }
-    }
 }
 
 void TWinForm::Command(UINT Id, UINT Code)
@@ -218,7 +166,7 @@ LRESULT TWinForm::WindowMessage(HWND, UINT Message, WPARAM WParam, LPARAM LParam
     case WM_ACTIVATE:
         if (LOWORD(WParam) == WA_INACTIVE) {
             RememberFocus();
-            ReleaseHeldKeys();
+            KeyboardLost();
             break;
         }
         if (FFocus && IsWindowVisible(FFocus)) {
@@ -226,25 +174,19 @@ LRESULT TWinForm::WindowMessage(HWND, UINT Message, WPARAM WParam, LPARAM LParam
         } else {
             DefWindowProcW(FHandle, Message, WParam, LParam);
         }
-        if (OnActivate)
-            OnActivate();
+        Activated();
         return 0;
     case WM_ACTIVATEAPP:
         // Every top-level window hears of it: the main window alone passes it on.
-        if (!WParam && Application && Application->MainForm() == this && Application->OnDeactivate)
-            Application->OnDeactivate();
+        if (!WParam && Application && Application->MainForm() == this)
+            Application->Deactivated();
         break;
     case WM_DPICHANGED:
         // Nothing is scaled: the field keeps its exact pixels on every screen. Only Windows' own frame and
         // menu bar change size, and the window follows them so that its client area stays as laid out.
         KeepClientSize();
         return 0;
-    case WM_CLOSE:
-        if (OnCloseQuery)
-            OnCloseQuery();
-        else
-            Close();
-        return 0;
+    case WM_CLOSE: CloseAsked(); return 0;
     case WM_COMMAND:
         // lParam names the control of a notification; a menu command or a shortcut has none.
         Command(LOWORD(WParam), LParam ? HIWORD(WParam) : 0);

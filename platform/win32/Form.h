@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A form, on Win32: a top-level window of its own class, with the controls and menu its layout gives.
+// A form, on Win32: a top-level window of its own class, with the controls and menu its layout gives. It shows
+// and hides the window and reports its keys, activation and close requests to the core's form.
 #pragma once
 
 #include "WinApi.h"
@@ -9,9 +10,6 @@
 #include "platform/Controls.h"
 
 #include <map>
-#include <memory>
-#include <set>
-#include <vector>
 
 class TWinSpinEdit;
 
@@ -22,10 +20,6 @@ public:
 
     std::string Caption() const override { return FCaption; }
     bool Visible() const override;
-    void Show() override;
-    void ShowModal() override;
-    void Close() override;
-    TControl& Control(std::string_view Name) override;
 
     HWND Handle() const { return FHandle; }
     HMENU Menu() const { return FMenu; }
@@ -36,18 +30,15 @@ public:
     bool PreTranslate(MSG& Message);
     // Gives a control the keyboard, or, while the form is hidden, when it is next shown.
     void FocusControl(HWND Control);
-    // The keys the form has seen pressed and not yet released; a seam for tests.
-    const std::set<uint16_t>& HeldKeys() const { return FHeld; }
 
 private:
+    void ShowWindow(bool Modal) override;
+    void HideWindow() override;
     LRESULT WindowMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) override;
     void CreateControls(const TFormLayout& Layout);
     void Command(UINT Id, UINT Code);
     // What a dialog's Enter (IDOK) and Escape (IDCANCEL) do.
     void DialogKey(UINT Id);
-    // Every key the form saw pressed and not yet released counts as released now: its release would go
-    // to another window.
-    void ReleaseHeldKeys();
     void RememberFocus();
     // Sizes the window so that its client area is the layout's, whatever its frame and menu bar take.
     void KeepClientSize();
@@ -60,11 +51,10 @@ private:
     HWND FHandle = nullptr;
     HMENU FMenu = nullptr;
     HACCEL FAccelerators = nullptr;
-    std::vector<std::unique_ptr<TControl>> FControls;
     // What a WM_COMMAND's identifier stands for: a menu item or a button (clicked), or a spin edit's field.
     std::map<UINT, TControl*> FCommands;
     std::map<HWND, TWinSpinEdit*> FUpDowns;
-    std::set<uint16_t> FHeld;
     HWND FFocus = nullptr;
-    bool FModal = false;
+    // The window disabled while the form is shown modal, given input back when it hides.
+    HWND FModalOwner = nullptr;
 };

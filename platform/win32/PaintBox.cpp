@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr int Width = PaintBoxWidth;
-constexpr int Height = PaintBoxHeight;
 constexpr UINT_PTR LateTimer = 1;
 
-double ScreenRefreshRate()
+double RefreshRateOfScreen()
 {
     HDC Screen = GetDC(nullptr);
     const int Hz = GetDeviceCaps(Screen, VREFRESH);
@@ -23,10 +21,11 @@ double ScreenRefreshRate()
 } // namespace
 
 TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
-    : TPaintBox(Layout.Name), FCanvas(Width, Height, TColor(GetSysColor(COLOR_BTNFACE))), FVisible(Layout.Visible),
-      FPresenter(FCanvas, *this)
+    : TPaintBox(Layout, TColor(GetSysColor(COLOR_BTNFACE))), FVisible(Layout.Visible)
 {
-    FPresenter.SetRefreshRate(ScreenRefreshRate());
+    ScreenRefreshRate(RefreshRateOfScreen());
+    const int Width = Canvas().Width();
+    const int Height = Canvas().Height();
     // Top-down, 32 bits a pixel: row Y of the DIB is row Y of the canvas.
     BITMAPINFO Info{};
     Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -49,8 +48,11 @@ TWinPaintBox::TWinPaintBox(const TControlLayout& Layout, HWND Parent)
 
 TWinPaintBox::~TWinPaintBox()
 {
-    KillTimer(FHandle, LateTimer);
-    Detach(FHandle);
+    // The form's window, going first, usually takes the box's with it.
+    if (FHandle) {
+        Detach(FHandle);
+        DestroyWindow(FHandle);
+    }
     SelectObject(FMemory, FOldBitmap);
     DeleteDC(FMemory);
     DeleteObject(FDib);
@@ -65,17 +67,22 @@ void TWinPaintBox::SetVisible(bool Shown)
 void TWinPaintBox::StartTimer(std::chrono::milliseconds Wait)
 {
     // Windows rounds shorter timers up to its minimum anyway.
-    SetTimer(FHandle, LateTimer, UINT(std::max<long long>(Wait.count(), USER_TIMER_MINIMUM)), nullptr);
+    if (FHandle)
+        SetTimer(FHandle, LateTimer, UINT(std::max<long long>(Wait.count(), USER_TIMER_MINIMUM)), nullptr);
 }
 
 void TWinPaintBox::StopTimer()
 {
-    KillTimer(FHandle, LateTimer);
+    // Without a window, KillTimer would take the thread's timer of the same number.
+    if (FHandle)
+        KillTimer(FHandle, LateTimer);
 }
 
-void TWinPaintBox::Show(const TRect& Rect)
+void TWinPaintBox::PutPixels(const TRect& Rect)
 {
     CopyToDib(Rect);
+    if (!FHandle)
+        return;
     // Straight onto the window, not through WM_PAINT, which stands for the window system's requests only.
     HDC Context = GetDC(FHandle);
     BitBlt(Context, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), FMemory, Rect.Left, Rect.Top, SRCCOPY);
@@ -86,41 +93,45 @@ void TWinPaintBox::CopyToDib(const TRect& Rect)
 {
     // The canvas holds 0x00BBGGRR with the fourth byte flipped (R, G, B, 255 in memory); the DIB wants
     // B, G, R and a spare byte in memory, which is 0x00RRGGBB.
-    const TColor* Source = FCanvas.Bits();
+    const TColor* Source = Canvas().Bits();
+    const auto Width = size_t(Canvas().Width());
     for (int Y = Rect.Top; Y < Rect.Bottom; ++Y)
         for (int X = Rect.Left; X < Rect.Right; ++X) {
-            const size_t At = size_t(Y) * size_t(Width) + size_t(X);
+            const size_t At = size_t(Y) * Width + size_t(X);
             const TColor Color = Source[At];
             FBits[At] = (Color & 0xFF) << 16 | (Color & 0xFF00) | (Color >> 16 & 0xFF);
         }
 }
 
-void TWinPaintBox::Paint()
+void TWinPaintBox::PaintWindow()
 {
-    // The window system asks: the field is rebuilt from the game, and all of it shown, out of the pace.
-    if (OnPaint)
-        OnPaint();
-    FPresenter.ShowingWhole();
-    CopyToDib({0, 0, Width, Height});
-    PAINTSTRUCT Paint;
-    HDC Context = BeginPaint(FHandle, &Paint);
-    const RECT& R = Paint.rcPaint;
+    // The window system asks: the core rebuilds the field, and all of it is shown, out of the pace.
+    Paint();
+    CopyToDib({0, 0, Canvas().Width(), Canvas().Height()});
+    PAINTSTRUCT Request;
+    HDC Context = BeginPaint(FHandle, &Request);
+    const RECT& R = Request.rcPaint;
     BitBlt(Context, R.left, R.top, R.right - R.left, R.bottom - R.top, FMemory, R.left, R.top, SRCCOPY);
-    EndPaint(FHandle, &Paint);
+    EndPaint(FHandle, &Request);
 }
 
 LRESULT TWinPaintBox::WindowMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_PAINT: Paint(); return 0;
+    case WM_PAINT: PaintWindow(); return 0;
     // Every pixel is painted from the DIB: an erased background would flash.
     case WM_ERASEBKGND: return 1;
     case WM_TIMER:
         if (WParam == LateTimer) {
             KillTimer(Window, LateTimer);
-            FPresenter.TimerFired();
+            TimerFired();
             return 0;
         }
+        break;
+    case WM_NCDESTROY:
+        // The last message of the window, which its form has destroyed with its own.
+        Detach(Window);
+        FHandle = nullptr;
         break;
     default: break;
     }

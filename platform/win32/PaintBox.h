@@ -7,40 +7,35 @@
 #include "WindowClass.h"
 
 #include "platform/Controls.h"
-#include "platform/FieldPresenter.h"
 
-// The presenter decides when what was drawn is shown (FieldPresenter.h); this box gives it a window timer and
-// puts rectangles of the canvas on the window through a DIB section. WM_PAINT is the window system's own
-// request (shown, uncovered, restored): it runs OnPaint, which rebuilds the field, and shows all of it.
-class TWinPaintBox : public TPaintBox, private TFieldPresenter::TSurface, private TWindowHandler {
+// The core decides when what was drawn is shown; this box gives it a window timer and puts rectangles of the
+// canvas on the window through a DIB section. WM_PAINT is the window system's own request (shown, uncovered,
+// restored): the core rebuilds the field, and the box shows all of it.
+class TWinPaintBox : public TPaintBox, private TWindowHandler {
 public:
     TWinPaintBox(const TControlLayout& Layout, HWND Parent);
     ~TWinPaintBox() override;
 
     bool Visible() const override { return FVisible; }
     void SetVisible(bool Shown) override;
-    TCanvas& Canvas() override { return FCanvas; }
     HWND Handle() const { return FHandle; }
 
     // The DIB's pixel as the screen gets it, 0x00RRGGBB; a seam for tests.
-    uint32_t ShownPixel(int X, int Y) const { return FBits[size_t(Y) * size_t(FCanvas.Width()) + size_t(X)]; }
+    uint32_t ShownPixel(int X, int Y) const { return FBits[size_t(Y) * size_t(Canvas().Width()) + size_t(X)]; }
 
 private:
     LRESULT WindowMessage(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) override;
     void StartTimer(std::chrono::milliseconds Wait) override;
     void StopTimer() override;
-    void Show(const TRect& Rect) override;
+    void PutPixels(const TRect& Rect) override;
     // The canvas's colours within Rect into the DIB, red and blue swapped into the DIB's order.
     void CopyToDib(const TRect& Rect);
-    void Paint();
+    void PaintWindow();
 
-    TCanvas FCanvas;
     bool FVisible;
     HWND FHandle = nullptr;
     HBITMAP FDib = nullptr;
     uint32_t* FBits = nullptr;
     HDC FMemory = nullptr;
     HGDIOBJ FOldBitmap = nullptr;
-    // Made last: it watches the canvas, which must be there first.
-    TFieldPresenter FPresenter;
 };

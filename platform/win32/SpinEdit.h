@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spin edit, on Win32: a numbers-only edit with an up-down control at its right.
+// The spin edit, on Win32: an edit with an up-down control at its right. The core's rules decide what the field
+// takes: every typed character and every paste is put to them before the edit sees it.
 #pragma once
 
 #include "WinApi.h"
@@ -13,29 +14,21 @@ public:
 
     bool Visible() const override { return FVisible; }
     void SetVisible(bool Shown) override;
-    int MinValue() const override { return FMinValue; }
-    int MaxValue() const override { return FMaxValue; }
-    int Increment() const override { return FIncrement; }
-    int Value() const override;
-    void SetValue(int NewValue) override;
-    void ApplyRange() override;
-
-    // The up or down button, or the arrow key in the field: one Increment up (Direction > 0) or down,
-    // from the number as it stands, brought into the range.
-    void Step(int Direction);
+    std::string Text() const override;
+    void SetText(const std::string& Text) override;
 
     HWND Edit() const { return FEdit; }
     HWND UpDown() const { return FUpDown; }
 
 private:
-    int FMinValue;
-    int FMaxValue;
-    int FIncrement;
+    // The field's messages before the edit control's own.
+    static LRESULT CALLBACK FieldMessage(HWND Field, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
+                                         DWORD_PTR Self);
+    // Whether the field takes a typed UTF-16 unit; the first half of a pair waits for the second.
+    bool TypedUnit(wchar_t Unit);
+
     bool FVisible;
     HWND FEdit;
     HWND FUpDown;
+    wchar_t FHighSurrogate = 0;
 };
-
-// The whole number a field's text reads as, the way the spin edit reads it: an optional sign and digits,
-// nothing else; anything else, or a number beyond int, reads as Otherwise.
-int WholeNumberOf(const std::string& Text, int Otherwise);

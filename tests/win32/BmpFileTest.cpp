@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading .bmp files: palettes, row padding, row order, and files that cannot be read.
 #include "platform/BmpFile.h"
-#include "platform/win32/Image.h"
+#include "platform/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST(BmpFileTest, UnreadableFilesGiveNothing)
 
 TEST(BmpFileTest, TheApplePictureFromTheResources)
 {
-    const TBitmap Apple = LoadPicture("apple.bmp");
+    const TBitmap Apple = DecodeBmp(Application->Driver().Resource("apple.bmp"));
     ASSERT_EQ(Apple.Width(), 61);
     ASSERT_EQ(Apple.Height(), 61);
     // Black corners, a red heart, an olive-brown stalk at the top: colours exactly as in the file.
@@ -110,5 +110,5 @@ TEST(BmpFileTest, TheApplePictureFromTheResources)
     EXPECT_EQ(Apple.Pixel(60, 60), clBlack);
     EXPECT_EQ(Apple.Pixel(30, 30), RGB(192, 32, 0));
     EXPECT_EQ(Apple.Pixel(30, 5), RGB(128, 96, 0));
-    EXPECT_TRUE(LoadPicture("pear.bmp").Empty());
+    EXPECT_TRUE(Application->Driver().Resource("pear.bmp").empty());
 }

@@ -45,7 +45,7 @@ TEST_F(TSpinEditTest, ValueIsTheFieldAsItStands)
     const struct {
         const wchar_t* Text;
         int Value;
-    } Cases[] = {{L"12", 12}, {L"99", 99}, {L"-5", -5}, {L"+4", 4}, {L"", 1}, {L"abc", 1}, {L"99999999999", 1}};
+    } Cases[] = {{L"12", 12}, {L"99", 99}, {L"-5", -5}, {L"+4", 4}, {L"", 1}, {L"abc", 1}, {L"99999999999", INT32_MAX}};
     for (const auto& Case : Cases) {
         SetText(Case.Text);
         EXPECT_EQ(Wdt->Value(), Case.Value) << Narrow(Case.Text);
@@ -57,7 +57,8 @@ TEST_F(TSpinEditTest, ApplyRangeMovesOnlyNumbersOutside)
     const struct {
         const wchar_t* Text;
         std::string After;
-    } Cases[] = {{L"99", "15"}, {L"-5", "1"}, {L"0", "1"}, {L"7", "7"}, {L"abc", "abc"}, {L"", ""}};
+    } Cases[] = {{L"99", "15"},   {L"-5", "1"}, {L"0", "1"},           {L"7", "7"},
+                 {L"abc", "abc"}, {L"", ""},    {L"99999999999", "15"}};
     for (const auto& Case : Cases) {
         SetText(Case.Text);
         Wdt->ApplyRange();

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts the Win32 platform converts: shortcuts for the menu, the help's markup, numbers in a field,
-// UTF-8 and UTF-16, resource names.
+// The texts the Win32 platform converts: shortcuts for the menu, the help's markup, UTF-8 and UTF-16, resource
+// names.
 #include "platform/win32/Text.h"
 #include "platform/ShortCutText.h"
+#include "platform/win32/Driver.h"
 #include "platform/win32/HelpText.h"
-#include "platform/win32/Image.h"
-#include "platform/win32/SpinEdit.h"
 
 #include "platform/VirtualKeys.h"
 
@@ -49,29 +48,6 @@ TEST(PlainTextOfHelpTest, ParagraphsBreaksAndBold)
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(PlainTextOfHelp(Case.Markup), Case.Plain) << Case.Markup;
-}
-
-TEST(WholeNumberOfTest, ReadsWhatTheFieldHolds)
-{
-    const struct {
-        std::string Text;
-        int Number;
-    } Cases[] = {
-        {"12", 12},
-        {"0", 0},
-        {"+4", 4},
-        {"-5", -5},
-        {"", -1},
-        {"+", -1},
-        {"+-3", -1},
-        {"12a", -1},
-        {" 12", -1},
-        {"1.5", -1},
-        {"2147483647", 2147483647},
-        {"2147483648", -1},
-    };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(WholeNumberOf(Case.Text, -1), Case.Number) << '"' << Case.Text << '"';
 }
 
 TEST(TextTest, Utf8AndUtf16RoundTrip)
