@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spin edit's rules on Win32: values brought into the range, what the field reads as, leaving the field,
-// and the up-down's steps from the number as it stands.
+// The spin edit on Win32 as the player uses it: characters typed and pasted into the field, its keys, and
+// leaving it, each through the thread's message queue, read back as the text shown, the value and the beeps;
+// and Enter on the dialog's buttons.
 #include "Win32Fixture.h"
 
 #include "platform/win32/Button.h"
 #include "platform/win32/SpinEdit.h"
 
 #include "ui/Layouts.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -19,79 +23,114 @@ protected:
         TFormFixture::SetUp();
         // Thickness: 1 to 15, in steps of 2.
         Wdt = &Form->Find<TWinSpinEdit>("seWdt");
+        Wdt->OnRefused = [this] { ++Beeps; };
     }
 
-    void SetText(const wchar_t* Text) { SetWindowTextW(Wdt->Edit(), Text); }
-
     TWinSpinEdit* Wdt = nullptr;
+    int Beeps = 0;
 };
+
+void PutOnClipboard(HWND Owner, const std::wstring& Text)
+{
+    const size_t Bytes = (Text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, Bytes);
+    std::copy_n(Text.c_str(), Text.size() + 1, static_cast<wchar_t*>(GlobalLock(Data)));
+    GlobalUnlock(Data);
+    ASSERT_TRUE(OpenClipboard(Owner));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, Data);
+    CloseClipboard();
+}
 
 } // namespace
 
-TEST_F(TSpinEditTest, SetValueBringsIntoTheRange)
+TEST_F(TSpinEditTest, WhatIsTypedAgainstWhatTheFieldShows)
 {
     const struct {
-        int Value;
-        std::string Shown;
-    } Cases[] = {{5, "5"}, {1, "1"}, {15, "15"}, {0, "1"}, {-3, "1"}, {99, "15"}, {INT32_MIN, "1"}};
-    for (const auto& Case : Cases) {
-        Wdt->SetValue(Case.Value);
-        EXPECT_EQ(TextOf(Wdt->Edit()), Case.Shown) << Case.Value;
-    }
-}
-
-TEST_F(TSpinEditTest, ValueIsTheFieldAsItStands)
-{
-    const struct {
-        const wchar_t* Text;
-        int Value;
-    } Cases[] = {{L"12", 12}, {L"99", 99}, {L"-5", -5}, {L"+4", 4}, {L"", 1}, {L"abc", 1}, {L"99999999999", INT32_MAX}};
-    for (const auto& Case : Cases) {
-        SetText(Case.Text);
-        EXPECT_EQ(Wdt->Value(), Case.Value) << Narrow(Case.Text);
-    }
-}
-
-TEST_F(TSpinEditTest, ApplyRangeMovesOnlyNumbersOutside)
-{
-    const struct {
-        const wchar_t* Text;
-        std::string After;
-    } Cases[] = {{L"99", "15"},   {L"-5", "1"}, {L"0", "1"},           {L"7", "7"},
-                 {L"abc", "abc"}, {L"", ""},    {L"99999999999", "15"}};
-    for (const auto& Case : Cases) {
-        SetText(Case.Text);
-        Wdt->ApplyRange();
-        EXPECT_EQ(TextOf(Wdt->Edit()), Case.After) << Narrow(Case.Text);
-    }
-}
-
-TEST_F(TSpinEditTest, ArrowKeysStepFromTheNumberAsItStands)
-{
-    const struct {
-        const wchar_t* Text;
+        const wchar_t* Start;
+        // Typed at the end of the start: characters, then a key pressed and released in the field (0: none).
+        const wchar_t* Typed;
         WPARAM Key;
-        std::string After;
+        // Put on the clipboard and pasted with Ctrl+V after that, when given.
+        const wchar_t* Pasted;
+        // Then the keyboard goes to the OK button.
+        bool Leave;
+        std::string Shown;
+        int Value;
+        int Beeps;
     } Cases[] = {
-        {L"7", VK_UP, "9"},   {L"7", VK_DOWN, "5"},   {L"15", VK_UP, "15"}, {L"14", VK_UP, "15"}, {L"1", VK_DOWN, "1"},
-        {L"99", VK_UP, "15"}, {L"99", VK_DOWN, "15"}, {L"abc", VK_UP, "3"}, {L"-40", VK_UP, "1"},
+        {L"7", L"3", 0, nullptr, false, "73", 73, 0},
+        {L"", L"-5", 0, nullptr, false, "-5", -5, 0},
+        {L"", L"+4", 0, nullptr, false, "+4", 4, 0},
+        // A fraction may be written, and reads as the minimum.
+        {L"", L"1.5", 0, nullptr, false, "1.5", 1, 0},
+        {L"", L"1,5", 0, nullptr, false, "1,5", 1, 0},
+        {L"7", L"a", 0, nullptr, false, "7", 7, 1},
+        {L"7", L"Ч", 0, nullptr, false, "7", 7, 1},
+        {L"7", L" ", 0, nullptr, false, "7", 7, 1},
+        // One character of two UTF-16 units, one beep.
+        {L"7", L"\U0001F34E", 0, nullptr, false, "7", 7, 1},
+        {L"7", L"a5", 0, nullptr, false, "75", 75, 1},
+        {L"75", L"\b", 0, nullptr, false, "7", 7, 0},
+        // Enter and Escape belong to the field, which refuses them: the dialog does nothing with them.
+        {L"7", L"", VK_RETURN, nullptr, false, "7", 7, 1},
+        {L"7", L"", VK_ESCAPE, nullptr, false, "7", 7, 1},
+        // Up and Down step from the number as it stands, into the range.
+        {L"7", L"", VK_UP, nullptr, false, "9", 9, 0},
+        {L"7", L"", VK_DOWN, nullptr, false, "5", 5, 0},
+        {L"14", L"", VK_UP, nullptr, false, "15", 15, 0},
+        {L"1", L"", VK_DOWN, nullptr, false, "1", 1, 0},
+        {L"99", L"", VK_DOWN, nullptr, false, "15", 15, 0},
+        {L"abc", L"", VK_UP, nullptr, false, "3", 3, 0},
+        {L"-40", L"", VK_UP, nullptr, false, "1", 1, 0},
+        {L"", L"", 0, L"12", false, "12", 12, 0},
+        {L"", L"", 0, L"-3", false, "-3", -3, 0},
+        {L"7", L"", 0, L"1x", false, "7", 7, 0},
+        // Leaving brings a number outside the range to the nearer end, however many digits it has.
+        {L"", L"99999999999", 0, nullptr, false, "99999999999", INT_MAX, 0},
+        {L"", L"99999999999", 0, nullptr, true, "15", 15, 0},
+        {L"", L"-99999999999", 0, nullptr, true, "1", 1, 0},
+        {L"", L"40", 0, nullptr, true, "15", 15, 0},
+        {L"", L"0", 0, nullptr, true, "1", 1, 0},
+        {L"", L"7", 0, nullptr, true, "7", 7, 0},
+        {L"", L"1.5", 0, nullptr, true, "1.5", 1, 0},
+        {L"", L"", 0, nullptr, true, "", 1, 0},
     };
+    int Clicks = 0;
+    Form->Find<TButton>("btOk").OnClick = [&] { ++Clicks; };
+    Form->Find<TButton>("btCancel").OnClick = [&] { ++Clicks; };
+    HWND Field = Wdt->Edit();
     for (const auto& Case : Cases) {
-        SetText(Case.Text);
-        // The up-down takes the field's arrow keys and asks its owner for the step.
-        SendMessageW(Wdt->Edit(), WM_KEYDOWN, Case.Key, 0);
-        SendMessageW(Wdt->Edit(), WM_KEYUP, Case.Key, 0);
-        EXPECT_EQ(TextOf(Wdt->Edit()), Case.After) << Narrow(Case.Text) << (Case.Key == VK_UP ? " up" : " down");
+        const std::string Name =
+            '"' + Narrow(Case.Start) + "\" + \"" + Narrow(Case.Typed) + "\" key " + std::to_string(Case.Key) +
+            (Case.Pasted ? " pasted \"" + Narrow(Case.Pasted) + '"' : "") + (Case.Leave ? " left" : "");
+        SetFocus(Field);
+        SetWindowTextW(Field, Case.Start);
+        const auto End = WPARAM(wcslen(Case.Start));
+        SendMessageW(Field, EM_SETSEL, End, LPARAM(End));
+        Beeps = 0;
+        for (const wchar_t* Unit = Case.Typed; *Unit; ++Unit)
+            PostMessageW(Field, WM_CHAR, *Unit, 0);
+        if (Case.Key) {
+            PostMessageW(Field, WM_KEYDOWN, Case.Key, 0);
+            PostMessageW(Field, WM_KEYUP, Case.Key, 0);
+        }
+        if (Case.Pasted) {
+            PutOnClipboard(Form->Handle(), Case.Pasted);
+            // Ctrl+V, as the field receives it.
+            PostMessageW(Field, WM_CHAR, 0x16, 0);
+        }
+        Pump();
+        if (Case.Leave) {
+            SetFocus(Form->Find<TWinButton>("btOk").Handle());
+            Pump();
+        }
+        EXPECT_EQ(TextOf(Field), Case.Shown) << Name;
+        EXPECT_EQ(Wdt->Value(), Case.Value) << Name;
+        EXPECT_EQ(Beeps, Case.Beeps) << Name;
     }
-}
-
-TEST_F(TSpinEditTest, LeavingTheFieldAppliesTheRange)
-{
-    SetFocus(Wdt->Edit());
-    SetText(L"40");
-    SetFocus(Form->Find<TWinButton>("btOk").Handle());
-    Pump();
-    EXPECT_EQ(TextOf(Wdt->Edit()), "15");
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_TRUE(Form->Visible());
 }
 
 TEST_F(TSpinEditTest, EnterClicksTheFocusedButtonAndEscapeNothing)
