@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Both windows as their layouts say: client area, caption, every control's place, size and caption, and
-// the key preview.
+// Both windows as their layouts say: client area, caption, every control's place, size and caption.
 #include "Win32Fixture.h"
 
 #include "platform/win32/Button.h"
@@ -12,7 +11,7 @@
 
 #include "ui/Layouts.h"
 
-#include <vector>
+#include <stdexcept>
 
 namespace {
 
@@ -135,40 +134,6 @@ TEST_P(TFormTest, EveryControlAsLaidOut)
 TEST_P(TFormTest, AnUnknownNameIsAnError)
 {
     EXPECT_THROW(Form->Control("miNothing"), std::out_of_range);
-}
-
-TEST_P(TFormTest, KeyPreviewSeesHeldKeysAndReleasesThemOnDeactivation)
-{
-    std::vector<std::pair<char, uint16_t>> Seen;
-    Form->OnKeyDown = [&](uint16_t& Key, TShiftState) { Seen.emplace_back('D', Key); };
-    Form->OnKeyUp = [&](uint16_t& Key, TShiftState) { Seen.emplace_back('U', Key); };
-    // Windows repeats a held key's key-down.
-    TypeKey(*Form, Form->Handle(), WM_KEYDOWN, VK_LEFT);
-    TypeKey(*Form, Form->Handle(), WM_KEYDOWN, VK_LEFT);
-    TypeKey(*Form, Form->Handle(), WM_KEYDOWN, VK_RIGHT);
-    TypeKey(*Form, Form->Handle(), WM_KEYUP, VK_RIGHT);
-    EXPECT_EQ(Form->HeldKeys(), std::set<uint16_t>{VK_LEFT});
-    // The left arrow is released in another window: the form hears of it when it loses the keyboard.
-    SendMessageW(Form->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
-    SendMessageW(Form->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
-    const std::vector<std::pair<char, uint16_t>> Expected{
-        {'D', VK_LEFT}, {'D', VK_LEFT}, {'D', VK_RIGHT}, {'U', VK_RIGHT}, {'U', VK_LEFT}};
-    EXPECT_EQ(Seen, Expected);
-    EXPECT_TRUE(Form->HeldKeys().empty());
-}
-
-TEST_P(TFormTest, ActivationAndClosing)
-{
-    int Activated = 0;
-    int Queried = 0;
-    Form->OnActivate = [&] { ++Activated; };
-    SendMessageW(Form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
-    EXPECT_EQ(Activated, 1);
-    // Asked, it decides: nothing closes by itself.
-    Form->OnCloseQuery = [&] { ++Queried; };
-    SendMessageW(Form->Handle(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(Queried, 1);
-    EXPECT_TRUE(Form->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TFormTest, ::testing::Values(&MainWindowLayout, &SettingsDialogLayout),

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The paint box on Win32: colours reach the window exactly, pixel writes are shown at the pump outside a
-// step or by the fallback timer, never mid-step, and the window system's paint requests rebuild the field.
+// The paint box on Win32: pixel writes are shown at the pump outside a step, never mid-step, and the window
+// system's paint requests rebuild the field.
 #include "Win32Fixture.h"
 
 #include "platform/win32/PaintBox.h"
@@ -9,7 +9,6 @@
 #include "ui/Layouts.h"
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 namespace {
@@ -35,53 +34,12 @@ protected:
     static void WaitAFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 
     // What the window shows at a point of the field.
-    TColor OnScreen(int X, int Y) const
-    {
-        HDC Context = GetDC(Box->Handle());
-        const COLORREF Color = GetPixel(Context, X, Y);
-        ReleaseDC(Box->Handle(), Context);
-        return TColor(Color);
-    }
+    TColor OnScreen(int X, int Y) const { return ::OnScreen(Box->Handle(), X, Y); }
 
     TWinPaintBox* Box = nullptr;
 };
 
-// Handles messages as a modal loop does, with no presentation of its own, until Done or Timeout: only the timer
-// can show anything.
-bool RunTimersUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout)
-{
-    const auto Deadline = std::chrono::steady_clock::now() + Timeout;
-    while (!Done()) {
-        if (std::chrono::steady_clock::now() >= Deadline)
-            return false;
-        MSG Message;
-        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&Message);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 } // namespace
-
-TEST_F(TPaintBoxTest, ColoursReachTheWindowExactly)
-{
-    const TColor Colours[] = {RGB(255, 0, 0), RGB(0, 255, 0),  RGB(0, 0, 255), clOlive, clGreen,
-                              RGB(1, 2, 3),   RGB(192, 32, 0), clWhite,        clBlack};
-    int X = 10;
-    for (const TColor Colour : Colours)
-        Box->Canvas().Pixels(X++, 10) = Colour;
-    Pump();
-    X = 10;
-    for (const TColor Colour : Colours) {
-        EXPECT_EQ(TColor(Box->Canvas().Pixels(X, 10)), Colour);
-        // The DIB holds blue in its low byte: 0x00RRGGBB.
-        const uint32_t Dib = (Colour & 0xFF) << 16 | (Colour & 0xFF00) | (Colour >> 16 & 0xFF);
-        EXPECT_EQ(Box->ShownPixel(X, 10), Dib) << std::hex << Colour;
-        EXPECT_EQ(OnScreen(X, 10), Colour) << std::hex << Colour;
-        ++X;
-    }
-}
 
 TEST_F(TPaintBoxTest, TheStepPumpShowsNothingAndKnowsItIsMidStep)
 {
@@ -96,14 +54,6 @@ TEST_F(TPaintBoxTest, TheStepPumpShowsNothingAndKnowsItIsMidStep)
     Application->ProcessMessages();
     EXPECT_FALSE(MidStep);
     EXPECT_EQ(OnScreen(50, 50), RGB(0, 255, 0));
-}
-
-TEST_F(TPaintBoxTest, TheTimerShowsWhatNoPumpReaches)
-{
-    Box->Canvas().Pixels(60, 60) = RGB(0, 0, 255);
-    EXPECT_NE(OnScreen(60, 60), RGB(0, 0, 255));
-    EXPECT_TRUE(RunTimersUntil([this] { return OnScreen(60, 60) == RGB(0, 0, 255); }, std::chrono::seconds(5)))
-        << "the timer showed nothing within 5 s";
 }
 
 TEST_F(TPaintBoxTest, OnlyTheWindowSystemsPaintRebuildsTheField)

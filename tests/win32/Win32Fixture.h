@@ -31,6 +31,15 @@ inline std::string TextOf(HWND Window)
     return Narrow(Text);
 }
 
+// What a window shows at a point of its client area.
+inline TColor OnScreen(HWND Window, int X, int Y)
+{
+    HDC Context = GetDC(Window);
+    const COLORREF Color = GetPixel(Context, X, Y);
+    ReleaseDC(Window, Context);
+    return TColor(Color);
+}
+
 // Handles what is pending, as the game's pump does.
 inline void Pump()
 {
