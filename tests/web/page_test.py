@@ -36,6 +36,51 @@ BLACK, GREEN = (0, 0, 0), (0, 128, 0)
 FIELD_W, FIELD_H = 630, 360
 # Where the run's first apple lands, the same on every build: (20, 257), 60 x 60.
 FIRST_APPLE = (20, 257, 60, 60)
+# Windows' virtual-key code of F3, as the game reads it.
+VK_F3 = 0x72
+PAUSED = 'Пауза. F3 для продолжения.'
+
+# Follows the traffic between the game and its page from the moment it is installed: what the page queues and
+# the game takes, the page's turns, and the calls the game makes for its controls. Each entry is [time, what,
+# ...]; the game calls every one of these through the page's object, so a wrapper sees them all.
+RECORDER = '''
+window.traffic = [];
+// In milliseconds since 1970, as the test's own clock reads them.
+const note = (...entry) => traffic.push([performance.timeOrigin + performance.now(), ...entry]);
+const z = Zyumbrik;
+const yieldTurn = z.yieldTurn;
+z.yieldTurn = async untilEvent => {
+  // A pass's end shows what was drawn and then gives the page its turn. With window.queueAtPassEnd set to a
+  // key's code, that key is queued there, as its turn begins.
+  const last = traffic[traffic.length - 1];
+  note('yield', untilEvent);
+  if (window.queueAtPassEnd && last && last[1] === 'putPixels') {
+    document.dispatchEvent(new KeyboardEvent('keydown', { code: window.queueAtPassEnd }));
+    window.queueAtPassEnd = null;
+    note('queued');
+  }
+  await yieldTurn(untilEvent);
+  note('turned');
+};
+const wrap = (name, what) => {
+  const call = z[name];
+  z[name] = function (...args) {
+    const result = call.apply(this, args);
+    note(name, ...what(args, result));
+    return result;
+  };
+};
+wrap('take', (args, e) => e || []);
+wrap('startTimer', a => a);
+wrap('stopTimer', a => a);
+wrap('putPixels', a => [a[0], a[1], a[5], a[6], a[7], a[8]]);
+wrap('setText', a => a);
+wrap('text', (a, text) => [a[0], a[1], text]);
+wrap('insert', a => a);
+wrap('beep', () => []);
+for (const type of ['keydown', 'keyup'])
+  window.addEventListener(type, e => note('key', e.type, e.code), true);
+'''
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -89,13 +134,16 @@ class PageTest(unittest.TestCase):
         service = Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp.name})
         self.driver = webdriver.Chrome(service=service, options=options)
         self.addCleanup(self.driver.quit)
+        self.shots = 0
+        self.load()
+
+    def load(self):
         self.driver.get(self.url)
         # The field's place on the screen, once its window is shown and painted black.
         self.field = until(lambda: self.driver.execute_script(
             'const f = document.querySelector(".field"), r = f && f.getBoundingClientRect();'
             'return r && r.width === 631 ? [r.left, r.top] : null;'), 30)
         self.assertTrue(self.field, 'the game never showed its field')
-        self.shots = 0
         self.assertTrue(until(lambda: self.pixel(self.shot(), 0, 0) == BLACK, 10), 'the field was never painted')
 
     def shot(self):
@@ -150,6 +198,52 @@ class PageTest(unittest.TestCase):
         self.keys(Keys.F2)
         self.assertTrue(until(lambda: self.text_of('.label') and 'Счёт:' in self.text_of('.label'), 10),
                         'no score after F2')
+
+    def record(self):
+        """Starts following the traffic between the game and the page; returns the event kinds by name."""
+        self.driver.execute_script(RECORDER)
+        return self.driver.execute_script('return Zyumbrik.events')
+
+    def traffic(self):
+        return self.driver.execute_script('return traffic')
+
+    def open_settings(self):
+        """The settings dialog's fields, speed, length and thickness, once F9 has opened it."""
+        self.keys(Keys.F9)
+        fields = until(lambda: [e for e in self.driver.find_elements(By.CSS_SELECTOR, '.dialog .spin')
+                                if e.is_displayed()], 10)
+        self.assertEqual(len(fields or []), 3, 'F9 opened no settings')
+        return fields
+
+    def click_settings(self, caption):
+        [button] = [b for b in self.driver.find_elements(By.CSS_SELECTOR, '.dialog .button') if b.text == caption]
+        button.click()
+        self.assertTrue(until(lambda: not self.text_of('.dialog .caption'), 10), 'the settings did not close')
+
+    def leave_and_come_back(self, while_away=None):
+        """Another tab in front of the game's and back: the page is hidden and loses the keyboard meanwhile."""
+        game = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        if while_away:
+            while_away()
+        self.driver.switch_to.window(game)
+
+    def heads(self, count=3):
+        """Where the worm's head is, count times over a second or so: the centre of the fresh green pixels."""
+        found = []
+        for _ in range(count):
+            before = self.green(self.shot())
+            time.sleep(0.4)
+            fresh = self.green(self.shot()) - before
+            self.assertTrue(fresh, 'the worm stopped')
+            found.append((sum(x for x, _ in fresh) / len(fresh), sum(y for _, y in fresh) / len(fresh)))
+        return found
+
+    def assert_straight(self, heads):
+        (x0, y0), (x1, y1), (x2, y2) = heads
+        cross = (x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1)
+        span = ((x2 - x0) ** 2 + (y2 - y0) ** 2) ** 0.5
+        self.assertLess(abs(cross) / max(span, 1), 3, f'the head turned on: {heads}')
 
     def settings(self, speed):
         self.keys(Keys.F9)
@@ -291,6 +385,179 @@ class PageTest(unittest.TestCase):
         self.assertTrue(until(lambda: 'Игра окончена.' in self.text_of('.ended p'), 10), 'the page did not end')
         self.assertEqual(self.text_of('.window'), [])
         self.shot()
+
+
+    def test_an_arrow_held_as_the_page_loses_the_keyboard_is_released_for_the_game(self):
+        self.new_game()
+        ActionChains(self.driver).key_down(Keys.ARROW_RIGHT).pause(0.3).perform()
+        # The arrow comes up in the other tab, where the game's page never hears of it: the page reports the
+        # keyboard lost, and the game releases what was held.
+        self.leave_and_come_back(lambda: ActionChains(self.driver).key_up(Keys.ARROW_RIGHT).perform())
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 10), 'no pause notice')
+        self.keys(Keys.F3)
+        self.assertTrue(until(lambda: PAUSED not in self.text_of('.label'), 10), 'F3 did not resume')
+        heads = self.heads()
+        # It had turned, clockwise on the screen, before the page was left; from there on it goes straight.
+        self.assertGreater(heads[0][1], 46, f'Right did not turn it: {heads}')
+        self.assert_straight(heads)
+
+    def test_a_spin_edit_keeps_to_its_range_by_the_games_rules(self):
+        speed, length, _ = self.open_settings()
+        self.assertEqual([f.get_property('value') for f in (speed, length)], ['20', '40'])
+        self.driver.execute_script('window.beeps = 0; const beep = Zyumbrik.beep;'
+                                   'Zyumbrik.beep = () => { ++window.beeps; beep(); };')
+        # A letter is refused with a beep and never shows; the digits beyond an int are taken, and leaving the
+        # field brings the number to the nearer bound.
+        length.clear()
+        length.send_keys('9x9999999999')
+        self.assertTrue(until(lambda: length.get_property('value') == '99999999999', 5), length.get_property('value'))
+        self.assertEqual(self.driver.execute_script('return window.beeps'), 1)
+        length.send_keys(Keys.TAB)
+        self.assertTrue(until(lambda: length.get_property('value') == '100', 5), length.get_property('value'))
+        # Up and Down step the number in the field.
+        length.send_keys(Keys.ARROW_DOWN)
+        self.assertTrue(until(lambda: length.get_property('value') == '99', 5), length.get_property('value'))
+        length.send_keys(Keys.ARROW_UP, Keys.ARROW_UP)
+        self.assertTrue(until(lambda: length.get_property('value') == '100', 5), length.get_property('value'))
+        # OK takes the field out of the range first; the dialog shows what was stored when it opens again.
+        speed.clear()
+        speed.send_keys('50')
+        self.click_settings('Так точно')
+        speed, length, _ = self.open_settings()
+        self.assertEqual([f.get_property('value') for f in (speed, length)], ['39', '100'])
+        self.shot()
+        self.click_settings('Отмена')
+
+    # Each primitive of the browser's driver where the page reaches it: what the page reports and what the core
+    # makes of it, or what the core asks and what the page shows.
+
+    def key_reported(self, kinds):
+        self.new_game()
+        since = len(self.traffic())
+        self.keys(Keys.F3)
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 10), 'F3 did not pause')
+        taken = [e[2:] for e in self.traffic()[since:] if e[1] == 'take' and len(e) > 2]
+        self.assertIn([kinds['KeyDown'], 0, VK_F3, 0], taken)
+        self.assertIn([kinds['KeyUp'], 0, VK_F3, 0], taken)
+
+    def focus_lost(self, kinds):
+        self.new_game()
+        self.leave_and_come_back()
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 10), 'no pause notice')
+        taken = [e[2:4] for e in self.traffic() if e[1] == 'take' and len(e) > 2]
+        self.assertIn([kinds['KeyboardLost'], 0], taken)
+        self.assertLess(taken.index([kinds['KeyboardLost'], 0]), taken.index([kinds['Deactivate'], 0]))
+
+    def timer_fired(self, kinds):
+        self.new_game()
+        time.sleep(1)
+        traffic = self.traffic()
+        field = next(e[2:4] for e in traffic if e[1] == 'putPixels')
+        # The core's answer comes before the next event is taken: a step half drawn looks again in a
+        # millisecond, anything else is put on the canvas.
+        answered = 0
+        for at, entry in enumerate(traffic):
+            if entry[1] == 'take' and entry[2:5] == [kinds['Timer'], *field]:
+                after = next((e for e in traffic[at + 1:] if e[1] in ('take', 'startTimer', 'putPixels')), [])
+                answered += after[1:] == ['startTimer', *field, 1] or after[1:4] == ['putPixels', *field]
+        self.assertGreater(answered, 0, 'no timer of the field came to the core')
+
+    def text_set_and_read(self, kinds):
+        speed, _, width = self.open_settings()
+        # Set: the core shows the settings in the fields as the dialog opens.
+        self.assertEqual([speed.get_property('value'), width.get_property('value')], ['20', '7'])
+        field = next(e[2:4] for e in self.traffic() if e[1:2] + e[4:] == ['setText', '20'])
+        speed.clear()
+        speed.send_keys('5')
+        self.assertTrue(until(lambda: ['insert', *field, '5'] in [e[1:] for e in self.traffic()], 5))
+        # Read: OK stores what the field holds.
+        self.click_settings('Так точно')
+        self.assertIn(['text', *field, '5'], [e[1:] for e in self.traffic()])
+        speed, _, _ = self.open_settings()
+        self.assertEqual(speed.get_property('value'), '5')
+        self.click_settings('Отмена')
+
+    def pixels_put(self, kinds):
+        self.keys(Keys.F2)
+        image = until(lambda: (lambda i: i if self.apple_mismatches(i) == 0 else None)(self.shot()), 15)
+        self.assertTrue(image, 'the first apple never showed')
+        left, top, width, height = FIRST_APPLE
+        puts = [e[4:8] for e in self.traffic() if e[1] == 'putPixels']
+        self.assertTrue(any(x <= left and y <= top and x + w >= left + width and y + h >= top + height
+                            for x, y, w, h in puts), f'the apple was never put: {puts}')
+
+    def test_the_browser_drivers_primitives(self):
+        table = [
+            ('a key reported', self.key_reported),
+            ('a focus lost', self.focus_lost),
+            ('a timer fired', self.timer_fired),
+            ('a text set and read', self.text_set_and_read),
+            ('pixels put', self.pixels_put),
+        ]
+        for name, case in table:
+            with self.subTest(name):
+                self.load()
+                case(self.record())
+                self.shot()
+
+    def arrow(self, kind):
+        """Right pressed or released at once, by one call to the browser: what a player's key is to the page."""
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': kind, 'key': 'ArrowRight', 'code': 'ArrowRight', 'windowsVirtualKeyCode': 0x27})
+
+    def test_a_key_pressed_between_steps_is_handled_at_the_next_pump(self):
+        # At the slowest speed the countdown between steps is nearly all of the time; the page has its turns
+        # in the steps, at their pumps, one after the other.
+        self.settings(1)
+        self.new_game()
+        kinds = self.record()
+        for _ in range(5):
+            sent = time.time() * 1000
+            self.arrow('rawKeyDown')
+            traffic = until(lambda: (lambda t: t if any(e[1:3] == ['take', kinds['KeyDown']] for e in t) else None)(
+                self.traffic()), 5)
+            self.assertTrue(traffic, 'the arrow was never taken')
+            pressed = next(i for i, e in enumerate(traffic) if e[1:4] == ['key', 'keydown', 'ArrowRight'])
+            taken = next(i for i, e in enumerate(traffic) if e[1:3] == ['take', kinds['KeyDown']])
+            # The page queued the key in a pump's turn, and that same pump took it: no other turn between.
+            turn = max(i for i in range(pressed) if traffic[i][1] == 'yield')
+            self.assertNotIn('turned', [e[1] for e in traffic[turn:pressed]], 'a key came outside a turn')
+            self.assertLess(pressed, taken)
+            self.assertFalse([e for e in traffic[pressed:taken] if e[1] == 'yield'], 'the key waited for another pump')
+            # The ends of the countdowns: a step's first pump, after no turn for more than a few milliseconds.
+            turned = [i for i, e in enumerate(traffic) if e[1] == 'turned']
+            ends = {i for i, e in enumerate(traffic) if e[1] == 'yield' and any(j < i for j in turned) and
+                    e[0] - traffic[max(j for j in turned if j < i)][0] > 10}
+            during = any(traffic[i][0] > sent + 3 and traffic[max(j for j in turned if j < i)][0] < sent for i in ends)
+            if during:
+                break
+            # The key reached the page in a step, not in a countdown: not the case looked for.
+            self.arrow('keyUp')
+            time.sleep(0.2)
+            self.driver.execute_script('traffic.length = 0')
+        self.assertTrue(during, 'the arrow never came during a countdown')
+        # Pressed during a countdown, it came in the first turn after one, and the step's first pump took it: a
+        # mid-step pump, since the step went on giving the page turns before its countdown.
+        self.assertIn(turn, ends, 'the key came in the middle of a step')
+        following = [i for i in range(turn + 1, len(traffic)) if traffic[i][1] == 'yield']
+        self.assertTrue(following and following[0] not in ends, 'the key came at the last pump of a step')
+        # And the worm turns from the next step on: clockwise on the screen, down from the rows it started on.
+        self.assertTrue(until(lambda: any(y > 50 for _, y in self.green(self.shot())), 10), 'the arrow did not turn it')
+        self.arrow('keyUp')
+
+        # A key queued just before the last pump of a pass, the one that shows the step, is taken by that pump,
+        # before the countdown; a key of no command, so that the game goes on as it was.
+        self.driver.execute_script('traffic.length = 0; window.queueAtPassEnd = "KeyQ"')
+        traffic = until(lambda: (lambda t: t if any(e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')] for e in t)
+                                 else None)(self.traffic()), 5)
+        self.driver.execute_script('document.dispatchEvent(new KeyboardEvent("keyup", { code: "KeyQ" }))')
+        self.assertTrue(traffic, 'the key queued at the end of a pass was never taken')
+        queued = next(i for i, e in enumerate(traffic) if e[1] == 'queued')
+        taken = next(i for i, e in enumerate(traffic) if e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')])
+        self.assertFalse([e for e in traffic[queued:taken] if e[1] == 'yield'], 'the key waited for another pump')
+        turned = next(i for i in range(queued, len(traffic)) if traffic[i][1] == 'turned')
+        self.assertLess(turned, taken)
+        self.assertLess(traffic[taken][0] - traffic[turned][0], 5, 'the key waited for the countdown')
 
 
 if __name__ == '__main__':
