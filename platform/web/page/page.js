@@ -196,6 +196,8 @@ const Zyumbrik = (() => {
       keyCodes = shared.keys;
       shiftFlags = shared.shift;
     },
+    // The event kinds as the game handed them over, by name: for a tool that follows what the page queues.
+    get events() { return { ...Ev }; },
     yieldTurn,
     pending: () => events.length > 0,
     take,
