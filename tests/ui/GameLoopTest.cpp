@@ -3,6 +3,8 @@
 // The game loop with the commands that reach it through its message-pump points.
 #include "UiFixture.h"
 
+#include "world/Extended.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ostream>
@@ -65,7 +67,7 @@ TEST_F(GameLoopTest, StatesShowInTheWindow)
 TEST_F(GameLoopTest, PausedGameStandsStillAndWaits)
 {
     using namespace std::chrono_literals;
-    long double X = 0;
+    Extended X{};
     int Pumps = 0, PausedAt = 0;
     std::chrono::steady_clock::time_point Since;
     Application->OnProcessMessages = [&] {
@@ -147,7 +149,7 @@ TEST_F(GameLoopTest, StopAnsweredYesWhilePaused)
 TEST_F(GameLoopTest, StopAnsweredNoGoesOn)
 {
     TBoxAnswerer Answers(Driver(), {TAnswer::No});
-    long double X = 0;
+    Extended X{};
     AtPump(5, [&] {
         KeyClick(VK_F4);
         Deliver();
@@ -184,7 +186,7 @@ TEST_F(GameLoopTest, ExitAnsweredNoThenYes)
 TEST_F(GameLoopTest, ClosingDuringAGameAsksUntilYes)
 {
     TBoxAnswerer Answers(Driver(), {TAnswer::No, TAnswer::No, TAnswer::Yes});
-    std::vector<long double> Xs;
+    std::vector<Extended> Xs;
     AtPump(5, [&] { Driver().PostCloseAsked(Form->Window()); });
     const auto Pump = Application->OnProcessMessages;
     Application->OnProcessMessages = [&, Pump] {
@@ -199,7 +201,7 @@ TEST_F(GameLoopTest, ClosingDuringAGameAsksUntilYes)
     // The window stays until the program ends.
     EXPECT_TRUE(Form->Window().Visible());
     // The worm never moved between the questions.
-    for (long double X : Xs)
+    for (const Extended& X : Xs)
         EXPECT_EQ(X, Xs.front());
 }
 
