@@ -262,9 +262,11 @@ void THeadlessDriver::FormHidden(TForm& Form, TForm* Owner)
         PostActivated(*Owner);
 }
 
-void THeadlessDriver::FormGone(TForm& Form)
+void THeadlessDriver::FormGone(TForm& Form, const std::vector<TControl*>& Controls)
 {
     if (FKeyboard == &Form)
         FKeyboard = nullptr;
-    std::erase_if(FEvents, [&](const TEvent& Event) { return Event.Form == &Form; });
+    std::erase_if(FEvents, [&](const TEvent& Event) {
+        return Event.Form == &Form || std::find(Controls.begin(), Controls.end(), Event.Control) != Controls.end();
+    });
 }

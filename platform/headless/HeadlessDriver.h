@@ -98,7 +98,8 @@ public:
     void StopTimer(THeadlessPaintBox& Box);
     void FormShown(TForm& Form);
     void FormHidden(TForm& Form, TForm* Owner);
-    void FormGone(TForm& Form);
+    // What is still queued for the form or its controls goes with them.
+    void FormGone(TForm& Form, const std::vector<TControl*>& Controls);
 
 private:
     enum class TKind : uint8_t {

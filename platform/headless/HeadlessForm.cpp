@@ -18,37 +18,43 @@ THeadlessForm::THeadlessForm(THeadlessDriver& Driver, const TFormLayout& Layout,
     : FDriver(Driver), FOwner(Owner), FCaption(Layout.Caption)
 {
     for (const TControlLayout& C : Layout.Controls) {
-        switch (C.Kind) {
-        case TControlKind::Label: Add(std::make_unique<THeadlessLabel>(C)); break;
-        case TControlKind::Button: Add(std::make_unique<THeadlessButton>(C)); break;
-        case TControlKind::Menu: Add(std::make_unique<THeadlessMenu>(C)); break;
-        case TControlKind::MenuItem:
-        case TControlKind::MenuSeparator: {
-            auto Item = std::make_unique<THeadlessMenuItem>(C);
-            FMenuItems.push_back(Item.get());
-            Add(std::move(Item));
-            break;
-        }
-        case TControlKind::SpinEdit: {
-            auto Field = std::make_unique<THeadlessSpinEdit>(C);
-            Field->SetValue(C.Value);
-            Add(std::move(Field));
-            break;
-        }
-        case TControlKind::PaintBox: {
-            auto Box = std::make_unique<THeadlessPaintBox>(Driver, C, WindowFace);
-            FPaintBoxes.push_back(Box.get());
-            Add(std::move(Box));
-            break;
-        }
-        case TControlKind::Image: Add(std::make_unique<TImage>(C)); break;
-        }
+        MakeControl(C);
+        FControls.push_back(&Control(C.Name));
+    }
+}
+
+void THeadlessForm::MakeControl(const TControlLayout& C)
+{
+    switch (C.Kind) {
+    case TControlKind::Label: Add(std::make_unique<THeadlessLabel>(C)); break;
+    case TControlKind::Button: Add(std::make_unique<THeadlessButton>(C)); break;
+    case TControlKind::Menu: Add(std::make_unique<THeadlessMenu>(C)); break;
+    case TControlKind::MenuItem:
+    case TControlKind::MenuSeparator: {
+        auto Item = std::make_unique<THeadlessMenuItem>(C);
+        FMenuItems.push_back(Item.get());
+        Add(std::move(Item));
+        break;
+    }
+    case TControlKind::SpinEdit: {
+        auto Field = std::make_unique<THeadlessSpinEdit>(C);
+        Field->SetValue(C.Value);
+        Add(std::move(Field));
+        break;
+    }
+    case TControlKind::PaintBox: {
+        auto Box = std::make_unique<THeadlessPaintBox>(FDriver, C, WindowFace);
+        FPaintBoxes.push_back(Box.get());
+        Add(std::move(Box));
+        break;
+    }
+    case TControlKind::Image: Add(std::make_unique<TImage>(C)); break;
     }
 }
 
 THeadlessForm::~THeadlessForm()
 {
-    FDriver.FormGone(*this);
+    FDriver.FormGone(*this, FControls);
 }
 
 void THeadlessForm::KeyPressed(uint16_t Key, TShiftState Shift)

@@ -36,10 +36,13 @@ protected:
     void HideWindow() override;
 
 private:
+    void MakeControl(const TControlLayout& Layout);
+
     THeadlessDriver& FDriver;
     TForm* FOwner;
     std::string FCaption;
     bool FVisible = false;
+    std::vector<TControl*> FControls;
     std::vector<THeadlessMenuItem*> FMenuItems;
     std::vector<THeadlessPaintBox*> FPaintBoxes;
 };
