@@ -27,8 +27,8 @@ public:
     TShownBox()
     {
         FWindow.setFixedSize(647, 409);
-        FBox = new TQtPaintBox({.Kind = TControlKind::PaintBox, .Name = "pbGfld", .Bounds = {8, 45, 639, 406}},
-                               &FWindow);
+        FBox =
+            new TQtPaintBox({.Kind = TControlKind::PaintBox, .Name = "pbGfld", .Bounds = {8, 45, 639, 406}}, &FWindow);
         FBox->setGeometry(8, 45, 631, 361);
         Fill(0, 0, 630, 360, 0x000000);
         Fill(200, 39, 400, 46, 0x008000);
