@@ -6,6 +6,8 @@
 #include "QtDialog.h"
 #include "QtMainWindow.h"
 
+#include <QWindow>
+
 TQtForm::TQtForm(TBorderStyle Style, QWidget* Owner)
     : FWindow(Style == TBorderStyle::Single ? static_cast<QWidget*>(new TQtMainWindow(*this))
                                             : static_cast<QWidget*>(new TQtDialog(*this, Owner))),
@@ -30,12 +32,17 @@ bool TQtForm::Visible() const
 void TQtForm::ShowWindow(bool Modal)
 {
     // Set while hidden: Qt takes a window's modality when it is shown.
-    FWindow->setWindowModality(Modal ? Qt::ApplicationModal : Qt::NonModal);
+    const Qt::WindowModality Modality = Modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (FWindow->windowModality() != Modality)
+        FWindow->setWindowModality(Modality);
     FWindow->show();
 }
 
 void TQtForm::HideWindow()
 {
     FWindow->hide();
-    FWindow->setWindowModality(Qt::NonModal);
+    // The native window goes, as a closed one does in Qt: one kept hidden is taken for the focus window still,
+    // and is then never made the active one when shown again.
+    if (QWindow* Native = FWindow->windowHandle())
+        Native->destroy();
 }
