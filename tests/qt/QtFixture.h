@@ -11,9 +11,11 @@
 #include "world/Worm.h"
 
 #include "platform/Application.h"
+
 #include "platform/Canvas.h"
 #include "platform/qt/KeyPreview.h"
 #include "platform/qt/QtWidget.h"
+#include "tests/support/PumpActions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,19 +96,7 @@ protected:
     }
 
     // Runs Action at the Call-th message-pump point from now.
-    void AtPump(int Call, std::function<void()> Action)
-    {
-        FActions[Call] = std::move(Action);
-        FPumpCalls = 0;
-        Application->OnProcessMessages = [this] {
-            auto Found = FActions.find(++FPumpCalls);
-            if (Found == FActions.end())
-                return;
-            auto Due = std::move(Found->second);
-            FActions.erase(Found);
-            Due();
-        };
-    }
+    void AtPump(int Call, std::function<void()> Action) { FPump.At(Call, std::move(Action)); }
 
     // Starts a game with New and returns when its loop has ended.
     void RunGame() { Form->miGnew->Click(); }
@@ -180,6 +170,5 @@ private:
         QApplication::sendEvent(&MainWindow(), &Event);
     }
 
-    std::map<int, std::function<void()>> FActions;
-    int FPumpCalls = 0;
+    TPumpActions FPump;
 };

@@ -18,6 +18,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/HeadlessPaintBox.h"
+#include "tests/support/PumpActions.h"
 
 #include <gtest/gtest.h>
 
@@ -100,22 +101,10 @@ protected:
     THeadlessDriver& Driver() const { return *FDriver; }
 
     // Runs Action at the Call-th message-pump point from now; several can be set before the game runs.
-    void AtPump(int Call, std::function<void()> Action)
-    {
-        FActions[Call] = std::move(Action);
-        FPumpCalls = 0;
-        Application->OnProcessMessages = [this] {
-            auto Found = FActions.find(++FPumpCalls);
-            if (Found == FActions.end())
-                return;
-            auto Due = std::move(Found->second);
-            FActions.erase(Found);
-            Due();
-        };
-    }
+    void AtPump(int Call, std::function<void()> Action) { FPump.At(Call, std::move(Action)); }
     // Drops the actions that no pump reached.
-    void ForgetPumps() { FActions.clear(); }
-    int PumpCalls() const { return FPumpCalls; }
+    void ForgetPumps() { FPump.Forget(); }
+    int PumpCalls() const { return FPump.Calls(); }
 
     // Starts a game with New and returns when its loop has ended.
     void RunGame() { Form->miGnew->Click(); }
@@ -157,6 +146,5 @@ protected:
 private:
     THeadlessDriver* FDriver = nullptr;
     std::unique_ptr<TApplication> FApplication;
-    std::map<int, std::function<void()>> FActions;
-    int FPumpCalls = 0;
+    TPumpActions FPump;
 };
