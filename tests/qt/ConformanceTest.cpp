@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -193,6 +194,33 @@ TEST_F(ConformanceTest, EachPrimitive)
              ASSERT_EQ(Answers.Seen.size(), 2u);
              EXPECT_EQ(Answers.Seen[0].Owner, &MainWindow());
              EXPECT_EQ(Answers.Seen[0].Caption, "Внимание, вопрос!");
+         }},
+        {"a key queued before a pump is handled by that very pump, in the middle of a step and at a pass's end",
+         [&] {
+             for (const bool MidStep : {true, false}) {
+                 Noting();
+                 int Pumps = 0;
+                 int PostedAt = 0;
+                 std::optional<size_t> SeenByNext;
+                 // The hook runs as each pump starts, before it handles what is pending.
+                 Application->OnProcessMessages = [&] {
+                     ++Pumps;
+                     if (PostedAt == 0 && Pumps > 2 && Application->MidStep() == MidStep) {
+                         QCoreApplication::postEvent(&MainWindow(),
+                                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+                         PostedAt = Pumps;
+                     } else if (PostedAt != 0 && Pumps == PostedAt + 1) {
+                         SeenByNext = Keys.size();
+                         StopGame();
+                     }
+                 };
+                 RunGame();
+                 Application->OnProcessMessages = nullptr;
+                 Release(Qt::Key_Left);
+                 ASSERT_TRUE(SeenByNext) << (MidStep ? "mid-step" : "pass end");
+                 EXPECT_EQ(*SeenByNext, 1u) << "the key queued before a " << (MidStep ? "mid-step" : "pass-end")
+                                            << " pump waited for a later one";
+             }
          }},
         {"the close button asked, last: with no game the program ends, the window stays until it does",
          [&] {
