@@ -9,7 +9,19 @@
 #include "platform/Title.h"
 #include "platform/headless/HeadlessControls.h"
 
-using MainWindowTest = UiTest;
+class MainWindowTest : public UiTest {
+protected:
+    // The Right arrow pressed in the window turns the worm while held, and it goes straight once released.
+    void ExpectRightArrowSteers()
+    {
+        Press(VK_RIGHT);
+        Pump();
+        EXPECT_EQ(Game->Worm->Turn, tnRight);
+        Release(VK_RIGHT);
+        Pump();
+        EXPECT_EQ(Game->Worm->Turn, tnNone);
+    }
+};
 
 TEST_F(MainWindowTest, WindowAtStart)
 {
@@ -159,12 +171,7 @@ TEST_F(MainWindowTest, KeysWhileStoppedOrPaused)
 
     Game->Start();
     Game->Pause();
-    Press(VK_RIGHT);
-    Pump();
-    EXPECT_EQ(Game->Worm->Turn, tnRight);
-    Release(VK_RIGHT);
-    Pump();
-    EXPECT_EQ(Game->Worm->Turn, tnNone);
+    ExpectRightArrowSteers();
     Game->Stop();
 }
 
@@ -214,12 +221,7 @@ TEST_F(MainWindowTest, ArrowsHeldWhenTheWindowLosesTheKeyboardCountAsReleased)
         EXPECT_EQ(Game->State, gsPlaying);
         EXPECT_EQ(Game->Worm->Turn, tnNone) << "the resumed worm turns with no arrow held";
         // Pressed again in the window, an arrow steers as before.
-        Press(VK_RIGHT);
-        Pump();
-        EXPECT_EQ(Game->Worm->Turn, tnRight);
-        Release(VK_RIGHT);
-        Pump();
-        EXPECT_EQ(Game->Worm->Turn, tnNone);
+        ExpectRightArrowSteers();
         Game->Stop();
     }
 }
