@@ -105,7 +105,9 @@ def until(condition, timeout, step=0.05):
         time.sleep(step)
 
 
-class PageTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """The page opened in Chromium, with what a test reads off it: the field's pixels on the screen."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = http.server.ThreadingHTTPServer(
@@ -135,15 +137,23 @@ class PageTest(unittest.TestCase):
         self.driver = webdriver.Chrome(service=service, options=options)
         self.addCleanup(self.driver.quit)
         self.shots = 0
+        self.emulate()
         self.load()
+
+    def emulate(self):
+        """The device the page is shown on: a computer's window, unless a test says otherwise."""
 
     def load(self):
         self.driver.get(self.url)
-        # The field's place on the screen, once its window is shown and painted black.
-        self.field = until(lambda: self.driver.execute_script(
-            'const f = document.querySelector(".field"), r = f && f.getBoundingClientRect();'
-            'return r && r.width === 631 ? [r.left, r.top] : null;'), 30)
-        self.assertTrue(self.field, 'the game never showed its field')
+        # The field's place on the screen in device pixels, and the device pixels a field pixel takes, once its
+        # window is shown at its size and painted black.
+        found = until(lambda: self.driver.execute_script(
+            'const f = document.querySelector(".field"), r = f && f.getBoundingClientRect(), d = devicePixelRatio;'
+            'return r && r.width > 0 && document.body.dataset.scale ? [r.left * d, r.top * d, r.width * d / f.width]'
+            '  : null;'), 30)
+        self.assertTrue(found, 'the game never showed its field')
+        *self.field, self.scale = found
+        self.k = max(1, round(self.scale))
         self.assertTrue(until(lambda: self.pixel(self.shot(), 0, 0) == BLACK, 10), 'the field was never painted')
 
     def shot(self):
@@ -155,16 +165,20 @@ class PageTest(unittest.TestCase):
         return image
 
     def pixel(self, image, x, y):
-        # A canvas at a half pixel is drawn from the next whole one.
-        return image.getpixel((int(self.field[0] + 0.5) + x, int(self.field[1] + 0.5) + y))
+        # A canvas at a half pixel is drawn from the next whole one; a field pixel k device pixels wide is read
+        # at its middle.
+        k = self.k
+        return image.getpixel((int(self.field[0] + 0.5) + x * k + k // 2, int(self.field[1] + 0.5) + y * k + k // 2))
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 
     def field_pixels(self, image):
         """The field's pixels row by row."""
-        left, top = int(self.field[0] + 0.5), int(self.field[1] + 0.5)
-        return list(image.crop((left, top, left + FIELD_W, top + FIELD_H)).getdata())
+        left, top, k = int(self.field[0] + 0.5), int(self.field[1] + 0.5), self.k
+        field = image.crop((left, top, left + FIELD_W * k, top + FIELD_H * k))
+        # Nearest: each field pixel from its block's middle.
+        return list((field.resize((FIELD_W, FIELD_H), Image.NEAREST) if k > 1 else field).getdata())
 
     def green(self, image):
         return {(i % FIELD_W, i // FIELD_W) for i, c in enumerate(self.field_pixels(image)) if c == GREEN}
@@ -255,6 +269,10 @@ class PageTest(unittest.TestCase):
         ok = [b for b in self.driver.find_elements(By.CSS_SELECTOR, '.dialog .button') if b.text == 'Так точно']
         ok[0].click()
         self.assertTrue(until(lambda: not self.text_of('.dialog .caption'), 10), 'the settings did not close')
+
+
+class PageTest(PageCase):
+    """The page on a computer, with a keyboard and a mouse."""
 
     def test_window_parts_and_black_field(self):
         self.assertEqual(self.driver.title, 'З ю м б р и к')
@@ -558,6 +576,241 @@ class PageTest(unittest.TestCase):
         turned = next(i for i in range(queued, len(traffic)) if traffic[i][1] == 'turned')
         self.assertLess(turned, taken)
         self.assertLess(traffic[taken][0] - traffic[turned][0], 5, 'the key waited for the countdown')
+
+
+class PhoneTest(PageCase):
+    """The page on a phone held on its side, 844 x 390 CSS pixels at 3 device pixels each, played by touch."""
+    DEVICE = (844, 390, 3)
+
+    def emulate(self, width=None, height=None, ratio=None):
+        width, height, ratio = width or self.DEVICE[0], height or self.DEVICE[1], ratio or self.DEVICE[2]
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': True,
+            'screenOrientation': {'type': 'landscapePrimary', 'angle': 90} if width > height else
+                                 {'type': 'portraitPrimary', 'angle': 0}})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+
+    def fingers(self, kind, *points):
+        """The fingers on the screen after a change, as the browser hears them: (id, x, y) in CSS pixels."""
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+            'type': kind, 'touchPoints': [{'id': i, 'x': x, 'y': y} for i, x, y in points]})
+
+    def middle(self, element):
+        r = self.driver.execute_script('const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, '
+                                       'r.width, r.height]', element)
+        return r[0] + r[2] / 2, r[1] + r[3] / 2
+
+    def tap(self, element):
+        x, y = self.middle(element)
+        self.fingers('touchStart', (0, x, y))
+        self.fingers('touchEnd')
+
+    def command(self, menu, item):
+        """A menu's command, tapped as a finger taps it: the menu's title, then the item."""
+        titles = [t for t in self.driver.find_elements(By.CSS_SELECTOR, '.menu .title') if t.text == menu]
+        self.tap(titles[0])
+        items = until(lambda: [i for i in self.driver.find_elements(By.CSS_SELECTOR, '.menu.open .item')
+                               if i.find_element(By.CSS_SELECTOR, '.text').text == item], 5)
+        self.assertTrue(items, f'{menu} opened no {item}')
+        self.tap(items[0])
+
+    def geometry(self):
+        return self.driver.execute_script('''
+            const box = s => { const r = document.querySelector(s).getBoundingClientRect();
+                               return [r.left, r.top, r.right, r.bottom]; };
+            return { viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+                     ratio: devicePixelRatio, window: box('#desktop > .window'), menu: box('.menubar'),
+                     field: box('.field') };''')
+
+    def assert_whole_and_sharp(self, geometry):
+        """The window inside the viewport, menu and field included, each field pixel the same whole number of
+        device pixels, and no larger whole number that would still fit."""
+        width, height = geometry['viewport']
+        for part in ('window', 'menu', 'field'):
+            left, top, right, bottom = geometry[part]
+            self.assertTrue(left >= -0.01 and top >= -0.01 and right <= width + 0.01 and bottom <= height + 0.01,
+                            f'the {part} leaves the viewport: {geometry}')
+        self.assertAlmostEqual(self.scale, self.k, delta=0.01, msg='a field pixel is not whole device pixels')
+        for at in self.field:
+            self.assertAlmostEqual(at, round(at), delta=0.01, msg='the field is not on whole device pixels')
+        # Shrunk to fit, it is as large as whole device pixels let it be; a window that fits keeps its size.
+        if float(self.driver.execute_script('return document.body.dataset.scale')) < 1:
+            left, top, right, bottom = geometry['window']
+            larger = (self.k + 1) / self.k
+            self.assertTrue((right - left) * larger > width or (bottom - top) * larger > height,
+                            f'the window would fit larger: {geometry}')
+
+    def test_the_whole_field_and_the_menu_fit_and_a_tap_starts_a_game(self):
+        self.assert_whole_and_sharp(self.geometry())
+        self.command('Игра', 'Новая')
+        self.assertTrue(until(lambda: 'Счёт:' in self.text_of('.label'), 10), 'the tapped command started no game')
+        self.command('Игра', 'Пауза')
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 10), 'the tapped Пауза did not pause')
+        # The first apple where the Linux build puts it, and every field pixel a block of one colour.
+        image = self.shot()
+        self.assertEqual(self.apple_mismatches(image), 0)
+        left, top, k = int(self.field[0] + 0.5), int(self.field[1] + 0.5), self.k
+        blocks = image.crop((left, top, left + FIELD_W * k, top + FIELD_H * k)).reduce(k)
+        # A block is one colour when its mean is its middle pixel's colour.
+        self.assertEqual([c for c in blocks.getdata()], self.field_pixels(image), 'a field pixel came out uneven')
+
+    def tap_button(self, selector, caption):
+        buttons = until(lambda: [b for b in self.driver.find_elements(By.CSS_SELECTOR, selector)
+                                 if b.is_displayed() and b.text == caption], 5)
+        self.assertTrue(buttons, f'no button {caption}')
+        self.tap(buttons[0])
+
+    def test_the_settings_and_the_questions_answer_taps(self):
+        self.command('Игра', 'Настроить')
+        fields = until(lambda: [e for e in self.driver.find_elements(By.CSS_SELECTOR, '.dialog .spin')
+                                if e.is_displayed()], 10)
+        self.assertEqual([f.get_property('inputMode') for f in fields], ['numeric'] * 3)
+        # Whole on the screen, and larger than on a computer where there is room: a finger's buttons.
+        width, height = self.geometry()['viewport']
+        dialog = self.driver.execute_script('const r = document.querySelector(".dialog").getBoundingClientRect();'
+                                            'return [r.left, r.top, r.right, r.bottom, r.width / arguments[0].offsetWidth]',
+                                            self.driver.find_element(By.CSS_SELECTOR, '.dialog'))
+        self.assertTrue(dialog[0] >= 0 and dialog[1] >= 0 and dialog[2] <= width and dialog[3] <= height, dialog)
+        self.assertGreater(dialog[4], 1.2, 'the dialog is no larger on a phone')
+        self.shot()
+        self.tap_button('.dialog .button', 'Отмена')
+        self.assertTrue(until(lambda: not self.text_of('.dialog .caption'), 10), 'a tap did not close the settings')
+        self.command('Игра', 'Новая')
+        self.command('Игра', 'Прекратить')
+        self.assertEqual(self.box(), ['Игра только начинается...'])
+        self.shot()
+        self.tap_button('.box .button', 'Нет')
+        self.assertTrue(until(lambda: not self.text_of('.box .text'), 5), 'a tap on Нет did not answer')
+        before = self.green(self.shot())
+        self.assertTrue(until(lambda: self.green(self.shot()) != before, 5), 'Нет did not play on')
+        self.command('Игра', 'Прекратить')
+        self.assertTrue(self.box())
+        self.tap_button('.box .button', 'Да')
+        self.assertTrue(until(lambda: not self.text_of('.box .text'), 5), 'a tap on Да did not answer')
+        still = self.green(self.shot())
+        time.sleep(0.5)
+        self.assertEqual(self.green(self.shot()), still, 'Да did not stop the game')
+
+    def test_the_fullscreen_control_enters_and_leaves_fullscreen(self):
+        kinds = self.record()
+        control = self.driver.find_element(By.CSS_SELECTOR, '.fullscreen')
+        x, y = self.middle(control)
+        left, top, right, bottom = self.geometry()['window']
+        self.assertFalse(left <= x <= right and top <= y <= bottom, 'the control is on the game\'s window')
+        state = 'return [!!document.fullscreenElement, document.querySelector(".fullscreen").title]'
+        for expected in ([True, 'Выйти из полноэкранного режима'], [False, 'Во весь экран']):
+            self.tap(control)
+            self.assertEqual(until(lambda: (lambda s: s if s == expected else None)(
+                self.driver.execute_script(state)), 5), expected)
+        # A tap on the control steers nothing.
+        self.assertFalse([e for e in self.traffic() if e[1:3] == ['take', kinds['KeyDown']]])
+
+    def held(self, *fingers, seconds=0.6):
+        self.fingers('touchStart', *fingers)
+        time.sleep(seconds)
+        self.fingers('touchEnd')
+
+    def test_a_finger_on_either_half_steers_and_lifted_straightens(self):
+        width, height = self.geometry()['viewport']
+        self.command('Игра', 'Новая')
+        self.assertTrue(until(lambda: self.green(self.shot()), 10), 'no worm')
+        heads = self.heads()
+        self.assert_straight(heads)
+        # A quarter of a circle or so each way: clockwise on the screen, then back.
+        turns = []
+        for x in (width * 0.75, width * 0.25):
+            self.held((0, x, height * 0.8))
+            after = self.heads()
+            self.assert_straight(after)
+            (x0, y0), (x1, y1) = heads[0], heads[-1]
+            (x2, y2), (x3, y3) = after[0], after[-1]
+            turns.append((x1 - x0) * (y3 - y2) - (y1 - y0) * (x3 - x2))
+            heads = after
+        self.assertGreater(turns[0], 0, 'the right half did not turn it clockwise')
+        self.assertLess(turns[1], 0, 'the left half did not turn it anticlockwise')
+
+    def pointer(self, kind, finger, x, y):
+        """One finger's event, with the order of several fingers' liftings in the test's hands."""
+        self.driver.execute_script('''
+            const [kind, id, x, y] = arguments;
+            document.elementFromPoint(x, y).dispatchEvent(new PointerEvent(kind, {
+                pointerId: id, pointerType: 'touch', clientX: x, clientY: y, bubbles: true, cancelable: true }));''',
+            kind, finger, x, y)
+
+    def test_fingers_hold_the_arrows_as_keys_do(self):
+        width, height = self.geometry()['viewport']
+        left, right, y = width * 0.2, width * 0.8, height * 0.7
+        menu = self.middle(self.driver.find_element(By.CSS_SELECTOR, '.menubar .title'))
+        # Paused, the game still takes every key, and the fingers cannot crash the worm meanwhile.
+        self.command('Игра', 'Новая')
+        self.command('Игра', 'Пауза')
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 10), 'the tapped Пауза did not pause')
+        kinds = self.record()
+        down, up, lost = kinds['KeyDown'], kinds['KeyUp'], kinds['KeyboardLost']
+        VK_LEFT, VK_RIGHT = 0x25, 0x27
+
+        def keys():
+            return [tuple(e[2:5]) if e[2] != lost else (lost,) for e in self.traffic()
+                    if e[1] == 'take' and len(e) > 4 and e[2] in (down, up, lost)]
+        table = [
+            # What the fingers do, and the keys the game is given for it.
+            ('one finger, touched down and lifted', [('touchStart', (1, left, y)), ('touchEnd',)],
+             [(down, 0, VK_LEFT), (up, 0, VK_LEFT)]),
+            ('taken away by the browser', [('touchStart', (1, right, y)), ('touchCancel',)],
+             [(down, 0, VK_RIGHT), (up, 0, VK_RIGHT)]),
+            ('moved to the other half', [('touchStart', (1, left, y)), ('touchMove', (1, right, y)), ('touchEnd',)],
+             [(down, 0, VK_LEFT), (up, 0, VK_LEFT), (down, 0, VK_RIGHT), (up, 0, VK_RIGHT)]),
+            ('two halves, two arrows', [('pointerdown', 1, left, y), ('pointerdown', 2, right, y),
+                                        ('pointerup', 1, left, y), ('pointerup', 2, right, y)],
+             [(down, 0, VK_LEFT), (down, 0, VK_RIGHT), (up, 0, VK_LEFT), (up, 0, VK_RIGHT)]),
+            ('two on one half: let go with the last', [('pointerdown', 1, left, y), ('pointerdown', 2, left + 30, y),
+                                                       ('pointerup', 1, left, y), ('pointercancel', 2, left + 30, y)],
+             [(down, 0, VK_LEFT), (up, 0, VK_LEFT)]),
+            ('a finger on the menu bar', [('touchStart', (1, *menu)), ('touchEnd',)], []),
+        ]
+        for name, steps, expected in table:
+            with self.subTest(name):
+                self.driver.execute_script('traffic.length = 0')
+                for kind, *points in steps:
+                    if kind.startswith('pointer'):
+                        self.pointer(kind, *points)
+                    else:
+                        self.fingers(kind, *points)
+                    time.sleep(0.05)
+                until(lambda: len(keys()) >= len(expected), 3)
+                time.sleep(0.2)
+                self.assertEqual(keys(), expected)
+                self.driver.execute_script('document.querySelector(".menu.open")?.classList.remove("open")')
+        # A finger held as the page is left: the game releases the arrow, and the finger's lifting, which the
+        # page may never hear of, holds nothing more.
+        self.driver.execute_script('traffic.length = 0')
+        self.fingers('touchStart', (1, right, y))
+        self.leave_and_come_back()
+        self.fingers('touchEnd')
+        self.assertTrue(until(lambda: keys()[:2] == [(down, 0, VK_RIGHT), (lost,)], 3), keys())
+        time.sleep(0.2)
+        self.assertNotIn((up, 0, VK_RIGHT), keys())
+
+    def test_each_screen_shows_the_whole_field_in_whole_device_pixels(self):
+        table = [
+            # CSS pixels wide and high, device pixels to one, and whether the page asks to turn the device.
+            (844, 390, 3, False),
+            (390, 844, 3, True),
+            (1280, 800, 1, False),
+            (1920, 1080, 2, False),
+        ]
+        for width, height, ratio, turn in table:
+            with self.subTest(f'{width} x {height} @{ratio}'):
+                self.emulate(width, height, ratio)
+                self.load()
+                geometry = self.geometry()
+                self.assert_whole_and_sharp(geometry)
+                notice = self.text_of('.turn-notice')
+                self.assertEqual(bool(notice), turn, notice)
+                self.shot()
+                print(f'{width} x {height} @{ratio}: scale {self.driver.execute_script("return document.body.dataset.scale")}, '
+                      f'field {FIELD_W * self.k / ratio:g} x {FIELD_H * self.k / ratio:g} CSS pixels, '
+                      f'{FIELD_W * self.k} x {FIELD_H * self.k} device pixels', file=sys.stderr)
 
 
 if __name__ == '__main__':

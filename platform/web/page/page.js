@@ -72,6 +72,7 @@ const Zyumbrik = (() => {
 
   // The window in front loses the keyboard; the game releases the keys held on it.
   function keyboardLost() {
+    fingers.clear();
     if (front() !== undefined)
       push(Ev.KeyboardLost, front());
   }
@@ -121,6 +122,59 @@ const Zyumbrik = (() => {
     push(Ev.KeyUp, form, vk, shift);
   }, true);
   document.addEventListener('mousedown', unlockAudio, true);
+  // A finger's tap is what lets a touch screen's page make sound: its lifting, not its touching down.
+  document.addEventListener('pointerup', unlockAudio, true);
+
+  // Steering by touch: a finger held on the left half of the page is the Left arrow held, on the right half
+  // the Right arrow. The fingers come to the game as the arrows' keys, down and up, into the window in front,
+  // which holds them as it holds keys; the page only remembers which arrow each finger holds, so that an
+  // arrow is let go when the last finger holding it lifts. A mouse does not steer.
+  const fingers = new Map();
+  const held = arrow => [...fingers.values()].includes(arrow);
+  function hold(pointer, arrow) {
+    const was = fingers.get(pointer);
+    if (was === arrow)
+      return;
+    fingers.delete(pointer);
+    if (was !== undefined && !held(was))
+      push(Ev.KeyUp, front(), keyCodes[was], 0);
+    if (arrow === undefined)
+      return;
+    const first = !held(arrow);
+    fingers.set(pointer, arrow);
+    if (first)
+      push(Ev.KeyDown, front(), keyCodes[arrow], 0);
+  }
+  const side = e => (e.clientX < window.innerWidth / 2 ? 'ArrowLeft' : 'ArrowRight');
+  // The menus, the questions and the dialogs, the page's own buttons take their touches themselves.
+  const steers = e => e.pointerType !== 'mouse' && boxes === 0 && front() !== undefined &&
+    !e.target.closest('.menubar, .shade, button, input');
+  document.addEventListener('pointerdown', e => {
+    // A touch that closes an open menu does only that.
+    const menuOpen = document.querySelector('.menu.open') !== null;
+    if (!e.target.closest('.menu'))
+      closeMenus();
+    if (!steers(e) || menuOpen)
+      return;
+    e.preventDefault();
+    hold(e.pointerId, side(e));
+  });
+  // A finger moved to the other half holds the other arrow.
+  document.addEventListener('pointermove', e => {
+    if (fingers.has(e.pointerId))
+      hold(e.pointerId, side(e));
+  });
+  // Lifted, or taken away by the browser (a gesture of its own, the page left): the arrow is let go.
+  for (const type of ['pointerup', 'pointercancel'])
+    document.addEventListener(type, e => {
+      if (fingers.has(e.pointerId))
+        hold(e.pointerId, undefined);
+    });
+  // A long press is steering, not a call for the browser's menu.
+  document.addEventListener('contextmenu', e => {
+    if (fingers.size > 0 || e.pointerType === 'touch')
+      e.preventDefault();
+  });
 
   // Leaving the tab or the window is leaving the application.
   let active = true;
@@ -162,10 +216,6 @@ const Zyumbrik = (() => {
         for (const m of f.menus)
           m.classList.remove('open');
   }
-  document.addEventListener('mousedown', e => {
-    if (!e.target.closest('.menu'))
-      closeMenus();
-  });
 
   // The layer that keeps a window or a question in front of the ones below it.
   function shade() {
@@ -174,21 +224,92 @@ const Zyumbrik = (() => {
     return s;
   }
 
-  // Whole device pixels for the field, at any zoom or screen scale: 1 x 1, 2 x 2, ...
-  function fitCanvas(canvas) {
+  // The windows laid out to the viewport. Where the main window fits, it is drawn at its layout's own size, as
+  // on the desktop, and its field in whole device pixels (1 x 1, 2 x 2, ...) at any zoom or screen scale.
+  // Where it does not, it shrinks, as a whole, to the largest scale at which each of its pixels is still a
+  // whole number of device pixels; only where even one device pixel a pixel is too much may the scale be a
+  // fraction. It leaves its title bar out where that makes it larger; never the menu, the score or the notice.
+  function layOut() {
     const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(ratio + 0.01));
-    canvas.style.width = `${canvas.width * scale / ratio}px`;
-    canvas.style.height = `${canvas.height * scale / ratio}px`;
+    const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+    const shrunk = (w, h) => {
+      const fits = Math.min(width / w, height / h);
+      const whole = Math.floor(fits * ratio + 1e-6);
+      return whole >= 1 ? whole / ratio : fits;
+    };
+    let scale = 1;
+    for (const f of forms) {
+      if (!f || f.root.hidden)
+        continue;
+      if (f.dialog) {
+        // A dialog stays whole on a small screen, and on a touch screen grows for the fingers where it can.
+        const grow = matchMedia('(pointer: coarse)').matches ? 1.6 : 1;
+        f.root.style.zoom = Math.min(grow, 0.96 * Math.min(width / f.root.offsetWidth, height / f.root.offsetHeight));
+        continue;
+      }
+      f.root.classList.remove('bare');
+      f.root.style.transform = 'none';
+      let w = f.root.offsetWidth, h = f.root.offsetHeight;
+      if (w > width || h > height) {
+        scale = shrunk(w, h);
+        f.root.classList.add('bare');
+        const bare = shrunk(f.root.offsetWidth, f.root.offsetHeight);
+        if (bare > scale) {
+          scale = bare;
+          w = f.root.offsetWidth;
+          h = f.root.offsetHeight;
+        } else {
+          f.root.classList.remove('bare');
+        }
+      }
+      const field = f.controls.find(c => c instanceof HTMLCanvasElement);
+      const wholeDevicePixels = scale === 1 ? Math.max(1, Math.floor(ratio + 0.01)) / ratio : 1;
+      if (field) {
+        field.style.width = `${field.width * wholeDevicePixels}px`;
+        field.style.height = `${field.height * wholeDevicePixels}px`;
+      }
+      // The window in the middle, moved by less than a device pixel so that the field's corner is on a whole
+      // one and its pixels all come out alike. A transform, which keeps the layout's whole pixels whole where a
+      // zoom would round them to the layout's own units.
+      const corner = f.root.getBoundingClientRect(), inner = (field || f.root).getBoundingClientRect();
+      const along = (centred, offset) => Math.round((centred + offset * scale) * ratio) / ratio - offset * scale;
+      const left = along(Math.max(0, (width - w * scale) / 2), inner.left - corner.left);
+      const top = along(Math.max(0, (height - h * scale) / 2), inner.top - corner.top);
+      f.root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+      // The menus' items at the page's size, where a finger can hit them.
+      f.root.style.setProperty('--unscale', 1 / scale);
+    }
+    // In portrait, a phone shows the game small, and asks to be turned.
+    document.body.classList.toggle('turn', scale < 1 && height > width);
+    document.body.dataset.scale = scale;
   }
-  function fitCanvases() {
-    for (const f of forms)
-      if (f)
-        for (const c of f.controls)
-          if (c instanceof HTMLCanvasElement)
-            fitCanvas(c);
+  window.addEventListener('resize', layOut);
+  document.addEventListener('fullscreenchange', layOut);
+
+  // Fullscreen, where the browser has it: a control of the page's own, outside the game's window.
+  function fullscreenControl() {
+    if (!document.fullscreenEnabled)
+      return;
+    const button = element('button', 'fullscreen', document.body);
+    const caption = () => {
+      button.title = document.fullscreenElement ? 'Выйти из полноэкранного режима' : 'Во весь экран';
+      button.setAttribute('aria-label', button.title);
+    };
+    caption();
+    button.addEventListener('click', () => {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+        return;
+      }
+      document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+        // A phone turns the game on its side where it may; a desktop browser may not, and need not.
+        screen.orientation?.lock?.('landscape').catch(() => {});
+      }, () => {});
+    });
+    document.addEventListener('fullscreenchange', caption);
   }
-  window.addEventListener('resize', fitCanvases);
+  fullscreenControl();
+  element('div', 'turn-notice', document.body).textContent = 'Поверните устройство набок: поле станет крупнее.';
 
   return {
     configure(shared) {
@@ -236,7 +357,7 @@ const Zyumbrik = (() => {
       const title = element('span', 'title', menu);
       title.textContent = caption;
       element('div', 'items', menu);
-      title.addEventListener('mousedown', e => {
+      title.addEventListener('pointerdown', e => {
         e.preventDefault();
         const open = menu.classList.contains('open');
         closeMenus();
@@ -255,7 +376,8 @@ const Zyumbrik = (() => {
         element('span', 'text', item).textContent = caption;
         element('span', 'shortcut', item).textContent = shortcut;
         item.classList.toggle('disabled', !enabled);
-        item.addEventListener('mouseup', () => {
+        // Pressed on the menu's title and let go here, as on the desktop, or tapped.
+        item.addEventListener('pointerup', () => {
           if (item.classList.contains('disabled'))
             return;
           closeMenus();
@@ -338,7 +460,6 @@ const Zyumbrik = (() => {
       canvas.width = w;
       canvas.height = h;
       place(canvas, x, y, w, h);
-      fitCanvas(canvas);
       canvas.hidden = !visible;
       forms[form].controls[index] = canvas;
     },
@@ -385,6 +506,7 @@ const Zyumbrik = (() => {
         document.getElementById('desktop').appendChild(f.root);
       }
       f.root.hidden = false;
+      layOut();
       stack.push(id);
       push(Ev.Activate, id);
       f.controls.forEach((c, index) => {
