@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build as a game to install and play offline: its manifest and icons as Chromium reads them, the
-service worker's kept files playing the game with the server gone, and a new build taking their place. The page
-is served over http://127.0.0.1 from a folder below the server's root, as any host may put it, in Debian's
-headless Chromium driven through chromedriver.
+service worker's kept files playing the game with the server gone, a new build taking their place, and the page as
+before where there are no service workers. The page is served over http://127.0.0.1 from a folder below the
+server's root, as any host may put it, in Debian's headless Chromium driven through chromedriver.
 
 Usage: installed_test.py WEB_BUILD_DIR APPLE_BMP [SHOT_DIR] [unittest arguments...]
 Exits 77 (skipped) when WEB_BUILD_DIR is empty. SHOT_DIR keeps the screenshots of a failing run (of every run
@@ -119,6 +119,7 @@ class InstalledTest(unittest.TestCase):
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
                      '--window-size=1000,700', '--force-device-scale-factor=1'):
             options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         # Chromium leaves its singleton socket's directory in TMPDIR when it ends: in one of the test's own.
         temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
         self.addCleanup(temp.cleanup)
@@ -247,6 +248,16 @@ class InstalledTest(unittest.TestCase):
         except WebDriverException:
             opened = False
         self.assertFalse(opened, 'the page opened offline without its service worker')
+
+    def test_where_there_are_no_service_workers_the_page_plays_as_before(self):
+        # As in a browser without them: the page must not need them to start.
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                    {'source': 'delete Navigator.prototype.serviceWorker;'})
+        self.visit(lambda: self.driver.get(self.server.url + 'index.html'))
+        self.assertFalse(self.driver.execute_script('return "serviceWorker" in navigator'))
+        self.assert_plays()
+        self.assertEqual(self.driver.execute_script('return caches.keys()'), [])
+        self.assertEqual([e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE'], [])
 
     def test_a_new_build_replaces_the_kept_files_on_the_next_visit(self):
         page = tempfile.TemporaryDirectory(prefix='zyumbrik-page-')
