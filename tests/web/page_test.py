@@ -538,7 +538,8 @@ class PageTest(unittest.TestCase):
                 late += when - last_turn >= turn_interval + 1
         self.assertGreater(turns, 20, f'the page had few turns: {[e[1] for e in traffic][-20:]}')
         self.assertGreater(quick, turns, 'most pumps gave the page a turn')
-        self.assertLess(late, quick / 50, f'{late} of {quick} pumps came {turn_interval} ms after a turn and gave none')
+        self.assertLess(late, quick / 50,
+                        f'{late} of {quick} pumps came {turn_interval} ms after a turn and gave none')
         # A key pressed in the game is taken by the pump whose turn it came in.
         self.assertTrue(key, 'the key was never taken')
         pressed = next(i for i, e in enumerate(key) if e[1:4] == ['key', 'keydown', 'KeyQ'])
