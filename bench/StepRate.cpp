@@ -35,13 +35,15 @@ bool WaitForGame()
     return Game != nullptr;
 }
 
-// Microseconds a pump takes with nothing pending, over Calls calls.
-double PumpMicroseconds(TMessagePump& Pump, int Calls)
+// Microseconds a pump takes with nothing pending, on average over pumps one after the other for Span: a
+// driver may do its costlier part (a browser's turn) at most every few milliseconds.
+double PumpMicroseconds(TMessagePump& Pump, TClock::duration Span)
 {
+    long Calls = 0;
     const auto Start = TClock::now();
-    for (int Call = 0; Call < Calls; ++Call)
+    for (; Calls < 2000 || TClock::now() - Start < Span; ++Calls)
         Pump.ProcessMessages();
-    return Seconds(TClock::now() - Start) * 1e6 / Calls;
+    return Seconds(TClock::now() - Start) * 1e6 / double(Calls);
 }
 
 // Plays for Span at Speed, the worm circling (it never meets itself or an edge), and returns the steps a second.
@@ -87,8 +89,11 @@ int main(int Argc, char** Argv)
     if (Speeds.empty())
         Speeds = {1, 20, 39};
 
-    std::printf("pump at the end of a pass, nothing pending: %.2f us\n", PumpMicroseconds(App, 2000));
-    std::printf("pump in the middle of a step, nothing pending: %.2f us\n", PumpMicroseconds(App.StepPump(), 2000));
+    // The first pumps take what showing the window left to do (a browser's first layout and paint).
+    const auto PumpSpan = std::chrono::milliseconds(200);
+    PumpMicroseconds(App, PumpSpan);
+    std::printf("pump at the end of a pass, nothing pending: %.2f us\n", PumpMicroseconds(App, PumpSpan));
+    std::printf("pump in the middle of a step, nothing pending: %.2f us\n", PumpMicroseconds(App.StepPump(), PumpSpan));
     for (const uint16_t Played : Speeds)
         std::printf("Speed %2u: %.1f steps a second\n", unsigned(Played), StepsPerSecond(Played, Span));
     return 0;

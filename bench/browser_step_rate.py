@@ -66,12 +66,15 @@ def main():
     try:
         driver.get(f'{base}/step_rate.html?{seconds}')
         lines = []
-        deadline = time.monotonic() + 60 + 4 * float(seconds)
+        deadline_s = 60 + 4 * float(seconds)
+        deadline = time.monotonic() + deadline_s
         while time.monotonic() < deadline and not any('Speed 39' in line for line in lines):
             lines += [entry['message'] for entry in driver.get_log('browser')]
             time.sleep(0.5)
         for line in lines:
             print(' ', line.split(' ', 2)[-1].strip('"'))
+        if not any('Speed 39' in line for line in lines):
+            sys.exit(f'browser_step_rate.py: the page gave no figure for Speed 39 within {deadline_s:.0f} s')
 
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
         driver.get(f'{base}/index.html')

@@ -11,9 +11,16 @@ windows=$(cd "${2:-$here/build-windows}" && pwd)
 seconds=${3:-5}
 
 source "$here/bench/desktop.sh"
+errors=$(mktemp)
+trap 'kill $desktop_openbox $desktop_xvfb 2>/dev/null; rm -f "$desktop_file" "$errors"' EXIT
 
 echo "Linux (Qt on X11):"
-QT_QPA_PLATFORM=xcb "$linux/bench/step_rate" "$seconds" 2>/dev/null
+# Qt's chatter on stderr is shown only when the program fails, with why it stopped.
+if ! QT_QPA_PLATFORM=xcb "$linux/bench/step_rate" "$seconds" 2>"$errors"; then
+    echo "linux_and_windows.sh: stopped: the Linux step_rate failed:" >&2
+    cat "$errors" >&2
+    exit 1
+fi
 echo "Windows (Win32 under $(wine --version 2>/dev/null)):"
 # The tests' runner makes the prefix on first use and hands the program's output back.
 "$here/tests/windows/wine-run" "$windows/wineprefix-bench" "$windows/bench/step_rate.exe" "$seconds"

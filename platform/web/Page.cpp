@@ -93,6 +93,9 @@ void Member(std::string& Json, std::string_view Name, int Value)
     Json += std::to_string(Value);
 }
 
+// The game has changed the page since the browser's last turn.
+bool Unshown = false;
+
 std::string Copied(int Size, void (*Copy)(int, int, char*, int), int Form, int Index)
 {
     std::string Text(size_t(Size), '\0');
@@ -129,7 +132,18 @@ void Configure()
 
 void Yield(bool UntilEvent)
 {
+    Unshown = false;
     JsYield(UntilEvent);
+}
+
+bool Changed()
+{
+    return Unshown;
+}
+
+double Now()
+{
+    return emscripten_get_now();
 }
 
 bool Pending()
@@ -153,26 +167,32 @@ void Wake()
 }
 void CreateForm(int Form, const char* Caption, int Width, int Height, bool Dialog)
 {
+    Unshown = true;
     JsCreateForm(Form, Caption, Width, Height, Dialog);
 }
 void DestroyForm(int Form)
 {
+    Unshown = true;
     JsDestroyForm(Form);
 }
 void ShowForm(int Form, bool Modal)
 {
+    Unshown = true;
     JsShowForm(Form, Modal);
 }
 void HideForm(int Form)
 {
+    Unshown = true;
     JsHideForm(Form);
 }
 void AddMenu(int Form, int Index, const char* Caption)
 {
+    Unshown = true;
     JsAddMenu(Form, Index, Caption);
 }
 void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char* ShortCut, bool Enabled, bool Separator)
 {
+    Unshown = true;
     JsAddMenuItem(Form, Index, Menu, Caption, ShortCut, Enabled, Separator);
 }
 void TakeKey(int Form, uint16_t Key, uint8_t Shift, bool AnyShift)
@@ -181,30 +201,37 @@ void TakeKey(int Form, uint16_t Key, uint8_t Shift, bool AnyShift)
 }
 void AddLabel(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible)
 {
+    Unshown = true;
     JsAddLabel(Form, Index, X, Y, Width, Height, Caption, Visible);
 }
 void AddButton(int Form, int Index, int X, int Y, int Width, int Height, const char* Caption, bool Visible)
 {
+    Unshown = true;
     JsAddButton(Form, Index, X, Y, Width, Height, Caption, Visible);
 }
 void AddSpinEdit(int Form, int Index, int X, int Y, int Width, int Height, bool Visible)
 {
+    Unshown = true;
     JsAddSpinEdit(Form, Index, X, Y, Width, Height, Visible);
 }
 void AddPaintBox(int Form, int Index, int X, int Y, int Width, int Height, bool Visible)
 {
+    Unshown = true;
     JsAddPaintBox(Form, Index, X, Y, Width, Height, Visible);
 }
 void SetVisible(int Form, int Index, bool Visible)
 {
+    Unshown = true;
     JsSetVisible(Form, Index, Visible);
 }
 void SetEnabled(int Form, int Index, bool Enabled)
 {
+    Unshown = true;
     JsSetEnabled(Form, Index, Enabled);
 }
 void SetText(int Form, int Index, const char* Text)
 {
+    Unshown = true;
     JsSetText(Form, Index, Text);
 }
 std::string Text(int Form, int Index)
@@ -213,6 +240,7 @@ std::string Text(int Form, int Index)
 }
 void Insert(int Form, int Index, const char* Text)
 {
+    Unshown = true;
     JsInsert(Form, Index, Text);
 }
 std::string TakePasted(int Form, int Index)
@@ -221,10 +249,12 @@ std::string TakePasted(int Form, int Index)
 }
 void Focus(int Form, int Index)
 {
+    Unshown = true;
     JsFocus(Form, Index);
 }
 void PutPixels(int Form, int Index, const void* Bits, int Stride, int X, int Y, int Width, int Height)
 {
+    Unshown = true;
     JsPutPixels(Form, Index, Bits, Stride, X, Y, Width, Height);
 }
 void StartTimer(int Form, int Index, int Milliseconds)
@@ -237,14 +267,17 @@ void StopTimer(int Form, int Index)
 }
 void Box(int Box, const char* Caption, const char* Text, bool Html, bool Question)
 {
+    Unshown = true;
     JsBox(Box, Caption, Text, Html, Question);
 }
 void Beep()
 {
+    Unshown = true;
     JsBeep();
 }
 void Ended()
 {
+    Unshown = true;
     JsEnded();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's calls into its page (page/page.js): the windows as DOM elements, the queue of what happened,
-// and the turn the browser gets at every message processing. Controls are named by their window's number
+// and the browser's turns, which the driver gives at its message processing. Controls are named by their window's number
 // and their index in the window's layout. What the page and the game must agree on is written here only and
 // handed to the page at the start (Configure).
 #pragma once
@@ -63,6 +63,10 @@ void Configure();
 // Gives the browser a turn (Asyncify unwinds the game's stack meanwhile), with UntilEvent until something
 // has been queued.
 void Yield(bool UntilEvent);
+// Whether the game has changed the page since the browser's last turn: the browser shows nothing before one.
+bool Changed();
+// The page's clock, in milliseconds.
+double Now();
 // Whether the page has queued anything.
 bool Pending();
 bool TakeEvent(TEvent& Event);

@@ -29,10 +29,11 @@ TWebDriver::~TWebDriver()
 
 void TWebDriver::HandlePending()
 {
-    // One turn a pump: a pump that has waited has had it. The turn comes after what was due has been put on
-    // the canvas, so that the browser paints it in this same turn.
-    if (!std::exchange(FTurned, false))
-        Page::Yield(false);
+    // A pump that has waited has had its turn. Otherwise the page gets one when it has been changed since its
+    // last, so that the browser shows what the pass has put there (at most once a frame, the presenter's
+    // pace), or when it has had none for TurnInterval: what the player did meanwhile waits no longer.
+    if (!std::exchange(FTurned, false) && (Page::Changed() || Page::Now() - FLastTurn >= double(TurnInterval.count())))
+        Turn(false);
     Page::TEvent Event;
     while (Page::TakeEvent(Event))
         Dispatch(Event);
@@ -42,8 +43,14 @@ void TWebDriver::WaitForEvent()
 {
     if (Page::Pending())
         return;
-    Page::Yield(true);
+    Turn(true);
     FTurned = true;
+}
+
+void TWebDriver::Turn(bool UntilEvent)
+{
+    Page::Yield(UntilEvent);
+    FLastTurn = Page::Now();
 }
 
 std::unique_ptr<TForm> TWebDriver::CreateForm(const TFormLayout& Layout, TForm* Owner)

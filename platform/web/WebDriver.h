@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The driver in a browser. Supports: the nested pumps, each giving the page one turn (Asyncify) and then
-// handling all it queued; modal windows and the page's own boxes; deactivation and the keyboard's loss when
+// The driver in a browser. Supports: the nested pumps, each handling all the page has queued, after giving it a
+// turn (Asyncify) when it has something to show or has had none for a few milliseconds; modal windows and the page's own boxes; deactivation and the keyboard's loss when
 // the player leaves the tab or the window; the tone of a beep. Does not: close the tab at the end (a page
 // may not), so the page says the game has ended instead.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "platform/Driver.h"
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -33,12 +34,20 @@ public:
     int Register(TWebForm& Form);
     void Unregister(int Form);
 
+    // The longest a pump goes without giving the page a turn: all a key waits for beyond the countdown, far less
+    // than a frame. A turn costs tens of microseconds (a step at Speed 39 is one millisecond); a turn at every
+    // pump would cost a third of the pace there.
+    static constexpr std::chrono::milliseconds TurnInterval{4};
+
 private:
     void Dispatch(const Page::TEvent& Event);
+    void Turn(bool UntilEvent);
 
     std::vector<TWebForm*> FForms;
     int FNextBox = 1;
     std::map<int, bool> FAnswers;
     // The page has just had its turn in WaitForEvent: the HandlePending after it takes what came then.
     bool FTurned = false;
+    // When the page's last turn ended, in the page's milliseconds.
+    double FLastTurn = 0;
 };

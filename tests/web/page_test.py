@@ -518,6 +518,52 @@ class PageTest(PageCase):
                 case(self.record())
                 self.shot()
 
+    def test_a_pump_gives_the_page_a_turn_when_it_is_due(self):
+        # Every pump takes the queue; it gives the page a turn first when the game has changed the page since
+        # the last one, or when the last ended 4 ms ago or more. At Speed 39 a step is about a millisecond and
+        # has a pump for each strand, so pumps of both kinds come many times a second. The worm circles, Right
+        # held, so that the game goes on.
+        self.settings(39)
+        self.new_game()
+        self.arrow('rawKeyDown')
+        kinds = self.record()
+        time.sleep(2)
+        traffic = self.traffic()
+        # A key of no command, pressed as a player presses it.
+        q = {'key': 'q', 'code': 'KeyQ', 'windowsVirtualKeyCode': ord('Q')}
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'rawKeyDown', **q})
+        key = until(lambda: (lambda t: t if any(e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')] for e in t)
+                             else None)(self.traffic()), 5)
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyUp', **q})
+        self.arrow('keyUp')
+        turn_interval = 4  # ms, TWebDriver::TurnInterval
+        last_turn, changed, turns, quick, late, turning = None, False, 0, 0, 0, False
+        for i, (when, what, *_) in enumerate(traffic):
+            before = traffic[i - 1] if i else []
+            if what == 'turned':
+                changed, turns, turning = False, turns + 1, True
+            elif what in ('putPixels', 'setText', 'insert', 'beep'):
+                changed = True
+            elif what == 'take' and turning:
+                # The turning pump's first take: the game has just read its clock for the turn's end.
+                last_turn, turning = when, False
+            elif what == 'take' and last_turn is not None and not (before[1] == 'take' and len(before) > 2):
+                # A pump's first take (a pump takes until the queue is empty), with no turn before it: nothing
+                # had changed, and the last turn was recent. The recorder's notes come a little after the game
+                # read its clock, and on a busy machine the page may lose the processor in between now and then.
+                quick += 1
+                self.assertFalse(changed, f'a change waited for a later turn, entry {i}')
+                late += when - last_turn >= turn_interval + 1
+        self.assertGreater(turns, 20, f'the page had few turns: {[e[1] for e in traffic][-20:]}')
+        self.assertGreater(quick, turns, 'most pumps gave the page a turn')
+        self.assertLess(late, quick / 50,
+                        f'{late} of {quick} pumps came {turn_interval} ms after a turn and gave none')
+        # A key pressed in the game is taken by the pump whose turn it came in.
+        self.assertTrue(key, 'the key was never taken')
+        pressed = next(i for i, e in enumerate(key) if e[1:4] == ['key', 'keydown', 'KeyQ'])
+        taken = next(i for i, e in enumerate(key) if e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')])
+        self.assertEqual([e[1] for e in key[pressed:taken] if e[1] in ('yield', 'turned')], ['turned'])
+
     def arrow(self, kind):
         """Right pressed or released at once, by one call to the browser: what a player's key is to the page."""
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {

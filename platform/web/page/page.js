@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zyumbrik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's side of the game: the windows as DOM elements, the keys by their place, the questions, the beep,
-// and the queue of what happened, which the game takes whenever it processes its messages. The game runs
-// nested loops, as on the desktop; each of its message-processing points gives the browser a turn (through
-// Asyncify), and only then does it take the queue. Listeners never call into the game: they queue.
+// The page's side of the game: the windows as DOM elements, the keys by their place and the fingers as arrows,
+// the questions, the beep, and the queue of what happened, which the game takes whenever it processes its
+// messages. The game runs nested loops, as on the desktop; a message-processing point gives the browser a turn
+// (through Asyncify) when the page has changed or 4 ms have passed since the last, and then takes the queue.
+// Listeners never call into the game: they queue.
 'use strict';
 
 const Zyumbrik = (() => {
