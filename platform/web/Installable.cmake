@@ -23,3 +23,6 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
         ${CMAKE_CURRENT_SOURCE_DIR}/ServiceWorker.cmake
     COMMENT "Naming the page's cache by its files")
 add_custom_target(zyumbrik_installable ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
+# The site a player's browser loads, as cmake --install puts it at the prefix's top: what scripts/release zips.
+list(TRANSFORM ZYUMBRIK_KEPT PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE ZYUMBRIK_SITE)
+install(FILES ${ZYUMBRIK_SITE} ${CMAKE_BINARY_DIR}/service-worker.js DESTINATION .)

@@ -32,6 +32,19 @@ void Sleep(std::chrono::milliseconds Time)
     std::this_thread::sleep_for(Time);
 }
 
+// qemu-user for a Linux program of another processor, by its ELF header's machine; none for this one's.
+const char* EmulatorFor(const std::string& Program)
+{
+    std::ifstream In(Program, std::ios::binary);
+    unsigned char Header[20] = {};
+    In.read(reinterpret_cast<char*>(Header), sizeof Header);
+    switch (Header[18] | Header[19] << 8) {
+    case 183: return "qemu-aarch64";
+    case 40: return "qemu-arm";
+    default: return nullptr;
+    }
+}
+
 QRect Scaled(const QRect& R, int Scale)
 {
     return {R.x() * Scale, R.y() * Scale, R.width() * Scale, R.height() * Scale};
@@ -41,7 +54,7 @@ QRect Scaled(const QRect& R, int Scale)
 
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info)
 {
-    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston", "Wine", "Arm64"};
+    const char* const Names[] = {"X11", "Wayland", "X11_Openbox", "Weston", "Wine", "Other"};
     std::string Server = Names[int(Info.param.Server)];
     if (Info.param.Scale == 1)
         return Server;
@@ -55,9 +68,9 @@ void PrintTo(const TScreen& Screen, std::ostream* Out)
                                  "Xvfb with openbox",
                                  "weston on Xvfb",
                                  "zyumbrik.exe under Wine on Xvfb with openbox",
-                                 "the arm64 build under qemu on Xvfb"};
+                                 "another Linux build on Xvfb, under qemu for another processor"};
     *Out << Names[int(Screen.Server)];
-    if (Screen.Server != TServerKind::Wine && Screen.Server != TServerKind::Arm64)
+    if (Screen.Server != TServerKind::Wine && Screen.Server != TServerKind::Other)
         *Out << (Screen.ScaledOutput ? ", output scale " : ", QT_SCALE_FACTOR=") << Screen.Scale;
 }
 
@@ -73,7 +86,7 @@ void GameOnScreen::SetUp()
         if (Entry.path().filename().string().starts_with(FName + "-"))
             std::filesystem::remove(Entry.path());
 
-    // The Windows and arm64 builds are there only where the build was told where to find them.
+    // The Windows and other builds are there only where the build, or the environment, says where they are.
     std::vector<std::string> Command = {ZYUMBRIK_BINARY};
     const auto Other = [&](const char* What, const std::string& Binary, const char* Variable) {
         if (Binary.empty())
@@ -84,10 +97,16 @@ void GameOnScreen::SetUp()
     };
     if (GetParam().Server == TServerKind::Wine)
         Other("Windows", ZYUMBRIK_WINDOWS_EXE, "ZYUMBRIK_WINDOWS_EXE");
-    if (GetParam().Server == TServerKind::Arm64) {
-        Other("arm64", ZYUMBRIK_ARM64_GAME, "ZYUMBRIK_ARM64_GAME");
-        // The arm64 libraries, Qt's among them, live in this system's multiarch folders.
-        Command.insert(Command.begin(), {"qemu-aarch64", "-L", "/"});
+    if (GetParam().Server == TServerKind::Other) {
+        // The arm64 game that this build was told of, or a release's package (scripts/release).
+        const char* Given = std::getenv("ZYUMBRIK_OTHER_GAME");
+        if (Given)
+            Other("other", Given, "ZYUMBRIK_OTHER_GAME");
+        else
+            Other("arm64", ZYUMBRIK_ARM64_GAME, "ZYUMBRIK_ARM64_GAME");
+        // Another processor's libraries, Qt's among them, live in this system's multiarch folders.
+        if (const char* Emulator = EmulatorFor(Command[0]))
+            Command.insert(Command.begin(), {Emulator, "-L", "/"});
     }
     if (IsSkipped())
         return;
@@ -103,7 +122,7 @@ void GameOnScreen::SetUp()
     case TServerKind::X11_Openbox: FServer = StartXvfb(Screen, ArtefactPath("server.log"), true); break;
     case TServerKind::Weston: FServer = StartWeston(Screen, ArtefactPath("server.log")); break;
     case TServerKind::Wine: FServer = StartWine(Screen, ArtefactPath("server.log")); break;
-    case TServerKind::Arm64: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
+    case TServerKind::Other: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
     }
     ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
     if (!KeyboardLayout.empty()) {

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb; the Windows build under Wine on Xvfb with openbox; the
-// arm64 build under qemu-aarch64 on Xvfb.
-enum class TServerKind { X11, Wayland, X11_Openbox, Weston, Wine, Arm64 };
+// Xvfb alone, sway, Xvfb with openbox, weston on Xvfb; the Windows build under Wine on Xvfb with openbox; another
+// Linux build (the arm64 game, or the one ZYUMBRIK_OTHER_GAME names) on Xvfb, under qemu for another processor.
+enum class TServerKind { X11, Wayland, X11_Openbox, Weston, Wine, Other };
 
 // Where a test runs: the display server, and the scale the game draws at: told by QT_SCALE_FACTOR, or by
 // the compositor for an output of that scale.
@@ -34,7 +34,7 @@ struct TScreen {
     bool ScaledOutput = false;
 };
 
-// "X11", "Wayland", "X11_Openbox", "Weston", "Wine", "Arm64", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
+// "X11", "Wayland", "X11_Openbox", "Weston", "Wine", "Other", "X11_Doubled", "Wayland_Doubled", "Wayland_DoubledOutput".
 std::string ScreenName(const ::testing::TestParamInfo<TScreen>& Info);
 void PrintTo(const TScreen& Screen, std::ostream* Out);
 
