@@ -600,9 +600,14 @@ class PageTest(PageCase):
             time.sleep(0.2)
             self.driver.execute_script('traffic.length = 0')
         self.assertTrue(during, 'the arrow never came during a countdown')
-        # Pressed during a countdown, it came in the first turn after one, and the step's first pump took it: a
-        # mid-step pump, since the step went on giving the page turns before its countdown.
-        self.assertIn(turn, ends, 'the key came in the middle of a step')
+        # Pressed during a countdown, it came in the first turns after it, and a pump of that step took it. Chromium
+        # may hold an input back for one turn of its own, so the key may come a turn after the countdown's end,
+        # but no later than a few milliseconds after it: a mid-step pump, since the step went on giving the page
+        # turns before its countdown.
+        end = max((i for i in ends if i <= turn), default=None)
+        self.assertTrue(end is not None and traffic[end][0] > sent and traffic[turn][0] - traffic[end][0] < 10,
+                        'the key was not taken as the step began: ' + ', '.join(
+                            f'{e[1]} {e[0] - sent:.1f}' for e in traffic if e[1] in ('yield', 'turned', 'key')))
         following = [i for i in range(turn + 1, len(traffic)) if traffic[i][1] == 'yield']
         self.assertTrue(following and following[0] not in ends, 'the key came at the last pump of a step')
         # And the worm turns from the next step on: clockwise on the screen, down from the rows it started on.
