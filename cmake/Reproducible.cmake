@@ -12,6 +12,12 @@ if(NOT ZYUMBRIK_BUILD_IN_SOURCES)
     add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 endif()
 
+# Debian's mingw-w64 linker writes SOURCE_DATE_EPOCH, or the time of linking, into the executable's PE header:
+# an executable not linked again after a commit kept the date of the one before. Windows reads no such stamp.
+if(WIN32)
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()
+
 # CPack dates what it packs by SOURCE_DATE_EPOCH in its environment: the caller's (scripts/reproduce, Debian's
 # own tools), else the last commit's time, read when the package is made, else the time of CMakeLists.txt (git
 # archive gives every file the commit's). A zip holds local times besides: one time zone for all.
