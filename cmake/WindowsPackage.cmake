@@ -34,7 +34,10 @@ set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 # run the default 32-bit installer. It installs into Program Files for every user (CMake's template asks
 # for administrator rights). It has a version resource as the game has, and WindowsInstaller.nsh: an earlier
 # version is uninstalled first, and neither that nor installing or uninstalling goes ahead while the game runs.
+# The installer keeps no file's time (of the build, of the checkout): the installed files have the time they
+# are installed.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode
+  SetDateSave off
   VIProductVersion ${PROJECT_VERSION}.0
   VIFileVersion ${PROJECT_VERSION}.0
   VIAddVersionKey /LANG=1049 ProductName \"${ZYUMBRIK_TITLE}\"
