@@ -13,11 +13,12 @@ import tempfile
 import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'support'))
+from chromium import QuietHandler, chromium  # noqa: E402
 
 # The page's own figures, read by a probe of the benchmark's own that the browser runs before any of the page's
 # scripts: every presentation ends in the canvas's putImageData, and the probe notes when the browser paints next.
@@ -38,31 +39,13 @@ CanvasRenderingContext2D.prototype.putImageData = function (...args) {
 '''
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def browser(temp):
-    """Chromium, with TMPDIR the caller's temp: it leaves its singleton socket's directory there when it ends."""
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--window-size=1000,700'):
-        options.add_argument(flag)
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp}),
-                            options=options)
-
-
 def main():
     build, seconds = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else '5'
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=build))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = f'http://127.0.0.1:{server.server_address[1]}'
     temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
-    driver = browser(temp.name)
+    driver = chromium(temp.name, console=True)
     try:
         driver.get(f'{base}/step_rate.html?{seconds}')
         lines = []

@@ -16,8 +16,8 @@ import tempfile
 import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'support'))
+from chromium import chromium  # noqa: E402
 
 # When the first frame reaches the screen, in milliseconds from the start of the page's navigation: the first
 # presentation ends in the canvas's putImageData, and the browser paints it at its next animation frame. The
@@ -48,17 +48,6 @@ class CountingHandler(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
-
-
-def browser(temp):
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--window-size=1000,700'):
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp}),
-                            options=options)
 
 
 def wait(driver, script, timeout=60):
@@ -94,7 +83,7 @@ def one_round(build, temp):
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(CountingHandler, directory=build))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     CountingHandler.sent = []
-    driver = browser(temp)
+    driver = chromium(temp)
     try:
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
         driver.get(f'http://127.0.0.1:{server.server_address[1]}/index.html')

@@ -21,16 +21,16 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 import urllib.request
 
 from PIL import Image
-from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from chromium import QuietHandler, chromium, until  # noqa: E402
 
 BUILD, APPLE_BMP = sys.argv[1], sys.argv[2]
 if not BUILD:
@@ -69,21 +69,6 @@ def rebuild_worker(folder):
     return worker(folder)[0]
 
 
-def until(condition, timeout, step=0.05):
-    """Polls condition until it gives something true, or timeout seconds pass; returns its last answer."""
-    deadline = time.monotonic() + timeout
-    while True:
-        answer = condition()
-        if answer or time.monotonic() > deadline:
-            return answer
-        time.sleep(step)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Server:
     """The page's files in FOLDER of an http.server on 127.0.0.1, which a test can stop halfway."""
 
@@ -113,18 +98,9 @@ class InstalledTest(unittest.TestCase):
     def setUp(self):
         self.shots = 0
         self.serve(BUILD)
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--window-size=1000,700', '--force-device-scale-factor=1'):
-            options.add_argument(flag)
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        # Chromium leaves its singleton socket's directory in TMPDIR when it ends: in one of the test's own.
         temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
         self.addCleanup(temp.cleanup)
-        service = Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp.name})
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver = chromium(temp.name, '--force-device-scale-factor=1', console=True)
         self.addCleanup(self.driver.quit)
 
     def serve(self, page):

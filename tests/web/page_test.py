@@ -19,11 +19,12 @@ import time
 import unittest
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from chromium import QuietHandler, chromium, until  # noqa: E402
 
 BUILD, APPLE_BMP = sys.argv[1], sys.argv[2]
 if not BUILD:
@@ -83,28 +84,6 @@ for (const type of ['keydown', 'keyup'])
 '''
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves the build's files and keeps quiet, but remembers what the page asked for and did not get."""
-    missing = []
-
-    def log_message(self, *args):
-        pass
-
-    def send_error(self, code, *args, **kwargs):
-        QuietHandler.missing.append((code, self.path))
-        super().send_error(code, *args, **kwargs)
-
-
-def until(condition, timeout, step=0.05):
-    """Polls condition until it gives something true, or timeout seconds pass; returns its last answer."""
-    deadline = time.monotonic() + timeout
-    while True:
-        answer = condition()
-        if answer or time.monotonic() > deadline:
-            return answer
-        time.sleep(step)
-
-
 class PageCase(unittest.TestCase):
     """The page opened in Chromium, with what a test reads off it: the field's pixels on the screen."""
 
@@ -123,18 +102,9 @@ class PageCase(unittest.TestCase):
         cls.server.server_close()
 
     def setUp(self):
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        # No network but the page's own: Chromium's background connections are refused here anyway.
-        for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--window-size=1000,700', '--force-device-scale-factor=1'):
-            options.add_argument(flag)
-        # Chromium leaves its singleton socket's directory in TMPDIR when it ends: in one of the test's own.
         temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
         self.addCleanup(temp.cleanup)
-        service = Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp.name})
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver = chromium(temp.name, '--force-device-scale-factor=1')
         self.addCleanup(self.driver.quit)
         self.shots = 0
         self.emulate()

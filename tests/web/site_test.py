@@ -14,14 +14,14 @@ import os
 import sys
 import tempfile
 import threading
-import time
 import zipfile
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from chromium import QuietHandler, chromium, until  # noqa: E402
 
 ZIP, APPLE_BMP = sys.argv[1], sys.argv[2]
 # Where the site lives on its host: neither at the top nor at a name the page could guess.
@@ -29,27 +29,6 @@ FOLDER = 'games/zyumbrik 1'
 BLACK = (0, 0, 0)
 # The run's first apple, the same on every build: (20, 257), 60 x 60, the 61 x 61 picture reduced.
 FIRST_APPLE = (20, 257, 60, 60)
-
-
-def until(condition, timeout, step=0.1):
-    deadline = time.monotonic() + timeout
-    while True:
-        answer = condition()
-        if answer or time.monotonic() > deadline:
-            return answer
-        time.sleep(step)
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    """Serves the host's folder quietly, remembering what was asked for and not found."""
-    missing = []
-
-    def log_message(self, *args):
-        pass
-
-    def send_error(self, code, *args, **kwargs):
-        Handler.missing.append((code, self.path))
-        super().send_error(code, *args, **kwargs)
 
 
 def fail(message):
@@ -68,18 +47,11 @@ def main():
     apple = Image.open(APPLE_BMP).convert('RGB')
     with tempfile.TemporaryDirectory(prefix='zyumbrik-site-') as host:
         zipfile.ZipFile(ZIP).extractall(os.path.join(host, FOLDER))
-        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=host))
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=host))
         threading.Thread(target=server.serve_forever, daemon=True).start()
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                     '--window-size=1000,700', '--force-device-scale-factor=1'):
-            options.add_argument(flag)
         profile = os.path.join(host, 'chromium')
         os.makedirs(profile)
-        service = Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': profile})
-        driver = webdriver.Chrome(service=service, options=options)
+        driver = chromium(profile, '--force-device-scale-factor=1')
         try:
             play(driver, f'http://127.0.0.1:{server.server_address[1]}/{FOLDER.replace(" ", "%20")}/', apple)
         finally:
@@ -116,8 +88,8 @@ def play(driver, url, apple):
     ActionChains(driver).send_keys(Keys.F2).perform()
     if not until(lambda: apple_shown(shot()), 20):
         fail('after F2 the first apple is not the picture at (20, 257, 80, 317)')
-    if Handler.missing:
-        fail(f'the page asked for what the zip does not hold: {Handler.missing}')
+    if QuietHandler.missing:
+        fail(f'the page asked for what the zip does not hold: {QuietHandler.missing}')
 
 
 if __name__ == '__main__':

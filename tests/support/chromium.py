@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The Zyumbrik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the browser tests and benchmarks share: Debian's headless Chromium driven through chromedriver, a quiet
+local http server's handler, and polling until something holds."""
+import http.server
+import os
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+# No network but the page's own: Chromium's background connections are refused here anyway, and its first run,
+# component updates and sync would try them.
+FLAGS = ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync', '--window-size=1000,700')
+
+
+def chromium(temp, *flags, console=False):
+    """Chromium with the common flags and the caller's own; TMPDIR is temp, a folder of the caller's, because
+    Chromium leaves its singleton socket's directory there when it ends. console: keep the page's console log."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in FLAGS + flags:
+        options.add_argument(flag)
+    if console:
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env={**os.environ, 'TMPDIR': temp}),
+                            options=options)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves a folder and keeps quiet, but remembers what was asked for and not found (in its class's missing)."""
+    missing = []
+
+    def log_message(self, *args):
+        pass
+
+    def send_error(self, code, *args, **kwargs):
+        type(self).missing.append((code, self.path))
+        super().send_error(code, *args, **kwargs)
+
+
+def until(condition, timeout, step=0.05):
+    """Polls condition until it gives something true, or timeout seconds pass; returns its last answer."""
+    deadline = time.monotonic() + timeout
+    while True:
+        answer = condition()
+        if answer or time.monotonic() > deadline:
+            return answer
+        time.sleep(step)
