@@ -4,6 +4,7 @@
 local http server's handler, and polling until something holds."""
 import http.server
 import os
+import sys
 import time
 
 from selenium import webdriver
@@ -48,3 +49,15 @@ def until(condition, timeout, step=0.05):
         if answer or time.monotonic() > deadline:
             return answer
         time.sleep(step)
+
+
+def page_test_arguments():
+    """A page test's WEB_BUILD_DIR, APPLE_BMP and optional SHOT_DIR, taken off the command line so that unittest
+    sees only its own; exits 77 (skipped) when no browser build is given."""
+    build, apple = sys.argv[1], sys.argv[2]
+    if not build:
+        print('Skipped: no browser build to test (scripts/test builds it with scripts/web).')
+        sys.exit(77)
+    shots = sys.argv[3] if len(sys.argv) > 3 and not sys.argv[3].startswith('-') else None
+    del sys.argv[1:4 if shots else 3]
+    return build, apple, shots

@@ -30,14 +30,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from chromium import QuietHandler, chromium, until  # noqa: E402
+from chromium import QuietHandler, chromium, page_test_arguments, until  # noqa: E402
 
-BUILD, APPLE_BMP = sys.argv[1], sys.argv[2]
-if not BUILD:
-    print('Skipped: no browser build to test (scripts/test builds it with scripts/web).')
-    sys.exit(77)
-SHOTS = sys.argv[3] if len(sys.argv) > 3 and not sys.argv[3].startswith('-') else None
-del sys.argv[1:4 if SHOTS else 3]
+BUILD, APPLE_BMP, SHOTS = page_test_arguments()
 
 # What writes the service worker at build time, run here again on a copy of the page.
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'platform', 'web')
