@@ -3,10 +3,12 @@
 """What the browser tests and benchmarks share: Debian's headless Chromium driven through chromedriver, a quiet
 local http server's handler, and polling until something holds."""
 import http.server
+import io
 import os
 import sys
 import time
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
@@ -61,3 +63,12 @@ def page_test_arguments():
     shots = sys.argv[3] if len(sys.argv) > 3 and not sys.argv[3].startswith('-') else None
     del sys.argv[1:4 if shots else 3]
     return build, apple, shots
+
+
+def screenshot(driver, folder, name):
+    """What the browser shows, as RGB; kept as folder/name.png where a folder is given."""
+    image = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert('RGB')
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        image.save(os.path.join(folder, f'{name}.png'))
+    return image

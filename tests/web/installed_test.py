@@ -30,7 +30,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from chromium import QuietHandler, chromium, page_test_arguments, until  # noqa: E402
+from chromium import QuietHandler, chromium, page_test_arguments, screenshot, until  # noqa: E402
 
 BUILD, APPLE_BMP, SHOTS = page_test_arguments()
 
@@ -141,12 +141,8 @@ class InstalledTest(unittest.TestCase):
             'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
 
     def shot(self):
-        image = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert('RGB')
-        if SHOTS:
-            self.shots += 1
-            os.makedirs(SHOTS, exist_ok=True)
-            image.save(os.path.join(SHOTS, f'{self.id().split(".")[-1]}-{self.shots}.png'))
-        return image
+        self.shots += 1
+        return screenshot(self.driver, SHOTS, f'{self.id().split(".")[-1]}-{self.shots}')
 
     def pixel(self, image, x, y):
         # A canvas at a half pixel is drawn from the next whole one.

@@ -10,7 +10,6 @@ with ZYUMBRIK_KEEP_SHOTS set).
 """
 import functools
 import http.server
-import io
 import os
 import sys
 import tempfile
@@ -24,7 +23,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from chromium import QuietHandler, chromium, page_test_arguments, until  # noqa: E402
+from chromium import QuietHandler, chromium, page_test_arguments, screenshot, until  # noqa: E402
 
 BUILD, APPLE_BMP, SHOTS = page_test_arguments()
 
@@ -122,12 +121,8 @@ class PageCase(unittest.TestCase):
         self.assertTrue(until(lambda: self.pixel(self.shot(), 0, 0) == BLACK, 10), 'the field was never painted')
 
     def shot(self):
-        image = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert('RGB')
-        if SHOTS:
-            self.shots += 1
-            os.makedirs(SHOTS, exist_ok=True)
-            image.save(os.path.join(SHOTS, f'{self.id().split(".")[-1]}-{self.shots}.png'))
-        return image
+        self.shots += 1
+        return screenshot(self.driver, SHOTS, f'{self.id().split(".")[-1]}-{self.shots}')
 
     def pixel(self, image, x, y):
         # A canvas at a half pixel is drawn from the next whole one; a field pixel k device pixels wide is read
