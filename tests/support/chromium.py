@@ -7,6 +7,7 @@ import io
 import os
 import sys
 import time
+import unittest
 
 from PIL import Image
 from selenium import webdriver
@@ -72,3 +73,13 @@ def screenshot(driver, folder, name):
         os.makedirs(folder, exist_ok=True)
         image.save(os.path.join(folder, f'{name}.png'))
     return image
+
+
+def run_page_tests(shots):
+    """Runs the script's tests and exits with their verdict; a passing run's screenshots go, unless a developer
+    keeps them to look at (ZYUMBRIK_KEEP_SHOTS)."""
+    result = unittest.main(verbosity=2, exit=False).result
+    if shots and result.wasSuccessful() and not os.environ.get('ZYUMBRIK_KEEP_SHOTS'):
+        for name in os.listdir(shots) if os.path.isdir(shots) else ():
+            os.remove(os.path.join(shots, name))
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -23,7 +23,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from chromium import QuietHandler, chromium, page_test_arguments, screenshot, until  # noqa: E402
+from chromium import (QuietHandler, chromium, page_test_arguments, run_page_tests, screenshot,  # noqa: E402
+                      until)
 
 BUILD, APPLE_BMP, SHOTS = page_test_arguments()
 
@@ -825,9 +826,4 @@ class PhoneTest(PageCase):
 
 
 if __name__ == '__main__':
-    result = unittest.main(verbosity=2, exit=False).result
-    # The screenshots of a passing run go, unless a developer keeps them to look at.
-    if SHOTS and result.wasSuccessful() and not os.environ.get('ZYUMBRIK_KEEP_SHOTS'):
-        for name in os.listdir(SHOTS) if os.path.isdir(SHOTS) else ():
-            os.remove(os.path.join(SHOTS, name))
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_page_tests(SHOTS)
