@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """step_rate in headless Chromium, and the page's own figures: the time from loading the page to the game's first
 frame, and how long a presentation waits for the browser's next paint while a game runs at Speed 20.
+step_rate starts once the browser has finished starting, as the Linux one starts on a display already running.
 Usage: browser_step_rate.py WEB_BUILD [SECONDS_PER_SPEED]"""
 import functools
 import http.server
@@ -39,6 +40,44 @@ CanvasRenderingContext2D.prototype.putImageData = function (...args) {
 '''
 
 
+def processor_seconds(root):
+    """The processor time, user and system, used so far by process root and all its descendants."""
+    parents, times = {}, {}
+    for name in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{name}/stat') as stat:
+                # The command's name, in parentheses, may hold spaces: the fields are counted after it.
+                fields = stat.read().rsplit(')', 1)[1].split()
+        except (OSError, IndexError):
+            continue  # a process that has just ended
+        parents[int(name)] = int(fields[1])
+        times[int(name)] = int(fields[11]) + int(fields[12])
+    total, family = 0, {root}
+    for pid in sorted(parents):
+        ancestor = pid
+        while ancestor > 1 and ancestor not in family:
+            ancestor = parents.get(ancestor, 0)
+        if ancestor in family:
+            total += times[pid]
+    return total / os.sysconf('SC_CLK_TCK')
+
+
+def wait_until_browser_is_quiet(driver, timeout=20, span=0.5, share=0.1):
+    """Waits until Chromium's processes together use less than share of one processor over span seconds. A browser
+    just started keeps working for a second or two (its own WebUI renderer takes most of a processor here), and on a
+    machine of two processors a page measured then gets the processor only part of the time."""
+    root = driver.service.process.pid
+    deadline = time.monotonic() + timeout
+    before = processor_seconds(root)
+    while time.monotonic() < deadline:
+        time.sleep(span)
+        now = processor_seconds(root)
+        if now - before < share * span:
+            return
+        before = now
+    print(f'  (the browser was still busy {timeout} s after starting; measuring anyway)')
+
+
 def main():
     build, seconds = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else '5'
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=build))
@@ -47,6 +86,7 @@ def main():
     temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
     driver = chromium(temp.name, console=True)
     try:
+        wait_until_browser_is_quiet(driver)
         driver.get(f'{base}/step_rate.html?{seconds}')
         lines = []
         deadline_s = 60 + 4 * float(seconds)
