@@ -19,25 +19,7 @@ from selenium.webdriver.common.keys import Keys
 
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'support'))
-from chromium import QuietHandler, chromium  # noqa: E402
-
-# The page's own figures, read by a probe of the benchmark's own that the browser runs before any of the page's
-# scripts: every presentation ends in the canvas's putImageData, and the probe notes when the browser paints next.
-PROBE = '''
-window.zyumbrikBench = { firstFrame: null, measure: false, waits: [] };
-const putImageData = CanvasRenderingContext2D.prototype.putImageData;
-CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-  const bench = window.zyumbrikBench, put = performance.now();
-  if (bench.firstFrame === null || bench.measure)
-    requestAnimationFrame(() => {
-      if (bench.firstFrame === null)
-        bench.firstFrame = performance.now();
-      else
-        bench.waits.push(performance.now() - put);
-    });
-  return putImageData.apply(this, args);
-};
-'''
+from chromium import PAINT_PROBE, QuietHandler, chromium  # noqa: E402
 
 
 def processor_seconds(root):
@@ -99,17 +81,17 @@ def main():
         if not any('Speed 39' in line for line in lines):
             sys.exit(f'browser_step_rate.py: the page gave no figure for Speed 39 within {deadline_s:.0f} s')
 
-        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PAINT_PROBE})
         driver.get(f'{base}/index.html')
         first = None
         while first is None:
-            first = driver.execute_script('return zyumbrikBench.firstFrame')
+            first = driver.execute_script('return zyumbrikPaints.firstFrame')
             time.sleep(0.05)
         print(f'  from loading the page to the first frame: {first:.0f} ms')
-        driver.execute_script('zyumbrikBench.measure = true')
+        driver.execute_script('zyumbrikPaints.measure = true')
         ActionChains(driver).send_keys(Keys.F2).perform()
         time.sleep(5)
-        waits = driver.execute_script('return zyumbrikBench.waits')
+        waits = driver.execute_script('return zyumbrikPaints.waits')
         print(f'  a presentation to the browser\'s paint, Speed 20: median {statistics.median(waits):.1f} ms, '
               f'max {max(waits):.1f} ms over {len(waits)}')
     finally:

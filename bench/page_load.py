@@ -17,20 +17,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'support'))
-from chromium import chromium  # noqa: E402
-
-# When the first frame reaches the screen, in milliseconds from the start of the page's navigation: the first
-# presentation ends in the canvas's putImageData, and the browser paints it at its next animation frame. The
-# browser runs this before any of the page's scripts.
-PROBE = '''
-window.firstFrame = null;
-const putImageData = CanvasRenderingContext2D.prototype.putImageData;
-CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-  if (window.firstFrame === null)
-    requestAnimationFrame(() => window.firstFrame = window.firstFrame ?? performance.now());
-  return putImageData.apply(this, args);
-};
-'''
+from chromium import PAINT_PROBE, chromium  # noqa: E402
 
 
 class CountingHandler(http.server.SimpleHTTPRequestHandler):
@@ -85,9 +72,9 @@ def one_round(build, temp):
     CountingHandler.sent = []
     driver = chromium(temp)
     try:
-        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PROBE})
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': PAINT_PROBE})
         driver.get(f'http://127.0.0.1:{server.server_address[1]}/index.html')
-        first = wait(driver, 'return window.firstFrame')
+        first = wait(driver, 'return zyumbrikPaints.firstFrame')
         # Kept: the worker controls the page and has every file.
         wait(driver, 'return navigator.serviceWorker.controller && caches.keys().then(names => names.length === 1 &&'
                      f' caches.open(names[0]).then(c => c.keys()).then(k => k.length === {len(kept_files(build))}))')
@@ -98,7 +85,7 @@ def one_round(build, temp):
         driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
             'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
         driver.refresh()
-        again = wait(driver, 'return window.firstFrame')
+        again = wait(driver, 'return zyumbrikPaints.firstFrame')
         return first, again, served
     finally:
         driver.quit()

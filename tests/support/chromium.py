@@ -19,6 +19,44 @@ FLAGS = ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '-
          '--disable-background-networking', '--disable-component-update', '--disable-sync', '--window-size=1000,700')
 
 
+# The benchmarks' probe of when the page's presentations reach the screen, which the browser runs before any of the
+# page's scripts (Page.addScriptToEvaluateOnNewDocument). Every presentation ends in a canvas's putImageData, on the
+# page's thread or in the worker that paints the field; the probe notes the next animation frame of that thread.
+# zyumbrikPaints.firstFrame: the first frame, in ms from the start of the navigation; with measure set, waits:
+# each presentation's wait for its frame, in ms.
+PAINT_PROBE = '''
+(() => {
+  const paints = window.zyumbrikPaints = { firstFrame: null, measure: false, waits: [] };
+  const noted = (put, painted) => {
+    if (paints.firstFrame === null)
+      paints.firstFrame = painted - performance.timeOrigin;
+    else if (paints.measure)
+      paints.waits.push(painted - put);
+  };
+  // Run in each context that paints: times on the clock that every context shares.
+  function hook(Context, report) {
+    const put = Context.prototype.putImageData;
+    Context.prototype.putImageData = function (...args) {
+      const at = performance.timeOrigin + performance.now();
+      requestAnimationFrame(() => report(at, performance.timeOrigin + performance.now()));
+      return put.apply(this, args);
+    };
+  }
+  hook(CanvasRenderingContext2D, noted);
+  // A worker of the page starts with the hook, and reports to the page; the page's own workers post nothing.
+  const PageWorker = window.Worker;
+  window.Worker = function (url, options) {
+    const report = '(at, painted) => postMessage({ zyumbrikPaint: [at, painted] })';
+    const source = `(${hook})(OffscreenCanvasRenderingContext2D, ${report});
+                    importScripts(${JSON.stringify(String(url))});`;
+    const worker = new PageWorker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })), options);
+    worker.addEventListener('message', ({ data }) => data?.zyumbrikPaint && noted(...data.zyumbrikPaint));
+    return worker;
+  };
+})();
+'''
+
+
 def chromium(temp, *flags, console=False):
     """Chromium with the common flags and the caller's own; TMPDIR is temp, a folder of the caller's, because
     Chromium leaves its singleton socket's directory there when it ends. console: keep the page's console log."""
