@@ -825,5 +825,19 @@ class PhoneTest(PageCase):
                       f'{FIELD_W * self.k} x {FIELD_H * self.k} device pixels', file=sys.stderr)
 
 
+
+class PaintedOnThePagesThreadTest(PageCase):
+    """A browser that cannot hand a canvas to a worker: the page paints the field on its own thread."""
+
+    def emulate(self):
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'delete HTMLCanvasElement.prototype.transferControlToOffscreen;'})
+
+    def test_new_game_shows_the_worm_and_the_first_apple_as_on_linux(self):
+        # A canvas handed to a worker would refuse the page a context of its own.
+        self.assertTrue(self.driver.execute_script('return !!document.querySelector(".field").getContext("2d")'))
+        PageTest.test_new_game_shows_the_worm_and_the_first_apple_as_on_linux(self)
+
+
 if __name__ == '__main__':
     run_page_tests(SHOTS)

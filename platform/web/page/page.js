@@ -50,6 +50,34 @@ const Zyumbrik = (() => {
     });
   }
 
+  // The field is painted by a worker of its own where the browser lets a canvas go to one. The game's countdown
+  // holds the page's thread for most of every step, and a canvas painted on that thread reached the screen only
+  // after the next step's countdown, a step late; the worker's frames reach it while the countdown runs, and the
+  // page's thread no longer paints. Elsewhere the field is painted on the page's thread.
+  function paintFields() {
+    const contexts = new Map();
+    onmessage = ({ data }) => {
+      if (data.canvas)
+        contexts.set(data.key, data.canvas.getContext('2d'));
+      else
+        contexts.get(data.key).putImageData(data.image, data.x, data.y);
+    };
+  }
+  const painter = 'transferControlToOffscreen' in HTMLCanvasElement.prototype && typeof Worker === 'function'
+    ? new Worker(URL.createObjectURL(new Blob([`(${paintFields})();`], { type: 'text/javascript' })))
+    : null;
+
+  // Puts image at x, y on canvas, through the painter where there is one: after this, the canvas belongs to it.
+  function painterOf(canvas, key) {
+    if (!painter) {
+      const context = canvas.getContext('2d');
+      return (image, x, y) => context.putImageData(image, x, y);
+    }
+    const offscreen = canvas.transferControlToOffscreen();
+    painter.postMessage({ key, canvas: offscreen }, [offscreen]);
+    return (image, x, y) => painter.postMessage({ key, image, x, y }, [image.data.buffer]);
+  }
+
   // Yields to the browser; with untilEvent, until something has been queued.
   async function yieldTurn(untilEvent) {
     await turn();
@@ -462,6 +490,7 @@ const Zyumbrik = (() => {
       canvas.height = h;
       place(canvas, x, y, w, h);
       canvas.hidden = !visible;
+      canvas.put = painterOf(canvas, `${form}.${index}`);
       forms[form].controls[index] = canvas;
     },
 
@@ -542,7 +571,7 @@ const Zyumbrik = (() => {
         const from = bits + ((y + row) * stride + x) * 4;
         image.data.set(heap.subarray(from, from + w * 4), row * w * 4);
       }
-      canvas.getContext('2d').putImageData(image, x, y);
+      canvas.put(image, x, y);
     },
 
     timers: new Map(),
