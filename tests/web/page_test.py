@@ -325,6 +325,9 @@ class PageTest(PageCase):
         self.keys(Keys.F4)
         self.assertEqual(self.box(), ['Игра только начинается...'])
         self.answer('Да')
+        # The game stops once its step is over (a whole countdown at this speed); until then the settings stay
+        # disabled and F9 does nothing. The score going is what a player sees of it.
+        self.assertTrue(until(lambda: not self.text_of('.label'), 10), 'the game did not stop')
         # At the fastest it is there at once: the crash message.
         self.settings(39)
         self.new_game()
