@@ -184,9 +184,12 @@ class InstalledTest(unittest.TestCase):
             'return [...document.querySelectorAll("meta[name=theme-color], meta[name=viewport]")]'
             '.map(m => m.content)'), ['width=device-width, initial-scale=1, viewport-fit=cover', '#000000'])
         # Each icon is the apple picture scaled by nearest neighbour (the source pixel under the icon pixel's
-        # centre), its black background transparent.
-        self.assertEqual([(i['sizes'], i['type']) for i in manifest['icons']],
-                         [('192x192', 'image/png'), ('512x512', 'image/png')])
+        # centre), its black background transparent. The maskable one, which a phone cuts to its own shape, is
+        # the picture four times over in the middle of black: its corners are within the circle of 80 % of the
+        # icon's width that every shape keeps (the square of 244 pixels has a diagonal of 345, under 410).
+        self.assertEqual([(i['sizes'], i['type'], i.get('purpose', 'any')) for i in manifest['icons']],
+                         [('192x192', 'image/png', 'any'), ('512x512', 'image/png', 'any'),
+                          ('512x512', 'image/png', 'maskable')])
         for icon in manifest['icons']:
             with urllib.request.urlopen(self.server.url + icon['src']) as response:
                 image = Image.open(io.BytesIO(response.read())).convert('RGBA')
@@ -195,8 +198,14 @@ class InstalledTest(unittest.TestCase):
             wrong = 0
             for y in range(size):
                 for x in range(size):
-                    colour = self.apple.getpixel(((2 * x + 1) * 61 // (2 * size), (2 * y + 1) * 61 // (2 * size)))
-                    wrong += image.getpixel((x, y)) != ((0, 0, 0, 0) if colour == BLACK else (*colour, 255))
+                    if icon.get('purpose') == 'maskable':
+                        inside = 134 <= x < 134 + 244 and 134 <= y < 134 + 244
+                        expected = (*self.apple.getpixel(((x - 134) // 4, (y - 134) // 4)), 255) if inside else \
+                            (0, 0, 0, 255)
+                    else:
+                        colour = self.apple.getpixel(((2 * x + 1) * 61 // (2 * size), (2 * y + 1) * 61 // (2 * size)))
+                        expected = (0, 0, 0, 0) if colour == BLACK else (*colour, 255)
+                    wrong += image.getpixel((x, y)) != expected
             self.assertEqual(wrong, 0, f'{icon["src"]} is not the apple')
 
     def test_after_one_visit_the_page_plays_offline(self):
