@@ -171,7 +171,13 @@ bool TWestonServer::Launch(const std::string& Layout)
     // With no X window manager the output window keeps the X focus once given it.
     if (!FX.Xdotool({"windowfocus", "--sync", FOutput}))
         return Fail("weston's output window did not take the X focus");
-    if (!ParkPointer())
+    // weston moves its pointer by each motion of the X pointer from where it saw the one before, and a motion
+    // that comes while it is still starting is lost: its pointer then stays that far off for good, drawn over
+    // the windows and clicking beside the X pointer. To the output's top-left corner and back to the far one:
+    // weston's pointer stops at the first, whatever it was off by, and follows the X pointer from there.
+    const bool Parked = ParkPointer();
+    const bool Swept = FX.Xdotool({"mousemove", "--sync", std::to_string(FOrigin.x()), std::to_string(FOrigin.y())});
+    if (!Parked || !Swept || !ParkPointer())
         return Fail("cannot move the pointer");
     return true;
 }
