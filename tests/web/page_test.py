@@ -831,15 +831,20 @@ class PhoneTest(PageCase):
 
 class PaintedOnThePagesThreadTest(PageCase):
     """A browser that cannot hand a canvas to a worker: the page paints the field on its own thread."""
+    BROWSER = 'delete HTMLCanvasElement.prototype.transferControlToOffscreen;'
 
     def emulate(self):
-        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
-            'source': 'delete HTMLCanvasElement.prototype.transferControlToOffscreen;'})
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': self.BROWSER})
 
     def test_new_game_shows_the_worm_and_the_first_apple_as_on_linux(self):
         # A canvas handed to a worker would refuse the page a context of its own.
         self.assertTrue(self.driver.execute_script('return !!document.querySelector(".field").getContext("2d")'))
         PageTest.test_new_game_shows_the_worm_and_the_first_apple_as_on_linux(self)
+
+
+class NoWorkerAllowedTest(PaintedOnThePagesThreadTest):
+    """A host whose policy allows the page no worker: the page paints the field on its own thread."""
+    BROWSER = 'window.Worker = function () { throw new DOMException("refused", "SecurityError"); };'
 
 
 if __name__ == '__main__':

@@ -63,9 +63,15 @@ const Zyumbrik = (() => {
         contexts.get(data.key).putImageData(data.image, data.x, data.y);
     };
   }
-  const painter = 'transferControlToOffscreen' in HTMLCanvasElement.prototype && typeof Worker === 'function'
-    ? new Worker(URL.createObjectURL(new Blob([`(${paintFields})();`], { type: 'text/javascript' })))
-    : null;
+  const painter = (() => {
+    if (!('transferControlToOffscreen' in HTMLCanvasElement.prototype) || typeof Worker !== 'function')
+      return null;
+    try {
+      return new Worker(URL.createObjectURL(new Blob([`(${paintFields})();`], { type: 'text/javascript' })));
+    } catch {
+      return null; // a host's policy that allows no worker of a blob's
+    }
+  })();
 
   // Puts image at x, y on canvas, through the painter where there is one: after this, the canvas belongs to it.
   function painterOf(canvas, key) {
