@@ -828,7 +828,6 @@ class PhoneTest(PageCase):
                       f'{FIELD_W * self.k} x {FIELD_H * self.k} device pixels', file=sys.stderr)
 
 
-
 class PaintedOnThePagesThreadTest(PageCase):
     """A browser that cannot hand a canvas to a worker: the page paints the field on its own thread."""
     BROWSER = 'delete HTMLCanvasElement.prototype.transferControlToOffscreen;'
