@@ -19,6 +19,7 @@
 //   a paint box's timer fired                        TFieldPresenter::TimerFired
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
 
     // The desktop's default event sound for the MessageBeep type.
     virtual void Beep(uint32_t Type) = 0;
+
+    // The time that the timers run on and the field's presentations are paced by: the steady clock, unless the
+    // driver keeps a time of its own (the headless driver's, which its tests move).
+    virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 };
 
 // The toolkit's driver: each toolkit's library defines it, and the link picks one.

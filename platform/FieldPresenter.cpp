@@ -12,6 +12,12 @@ constexpr double DefaultRefreshRate = 60;
 // has shown the step by then, unless the step ended in a dialog.
 constexpr std::chrono::milliseconds MidStepRetry{1};
 
+// The driver's time, which its timers run on: a test's driver keeps a time of its own.
+TFieldPresenter::TClock::time_point Now()
+{
+    return Application ? Application->Driver().Now() : TFieldPresenter::TClock::now();
+}
+
 TFieldPresenter::TClock::duration FrameOf(double RefreshRate)
 {
     const double Hz = RefreshRate >= 24 && RefreshRate <= 480 ? RefreshRate : DefaultRefreshRate;
@@ -44,18 +50,18 @@ void TFieldPresenter::CanvasChanged()
 {
     // In case no message processing outside a step comes in time.
     if (!FTimerActive)
-        StartTimer(FPace.Wait(TClock::now()));
+        StartTimer(FPace.Wait(Now()));
 }
 
 void TFieldPresenter::PresentDue()
 {
     if (!FCanvas.Dirty())
         return;
-    const TClock::time_point Now = TClock::now();
-    if (FPace.Due(Now))
-        Present(Now);
+    const TClock::time_point Time = Now();
+    if (FPace.Due(Time))
+        Present(Time);
     else
-        StartTimer(FPace.Wait(Now));
+        StartTimer(FPace.Wait(Time));
 }
 
 void TFieldPresenter::TimerFired()
@@ -66,7 +72,7 @@ void TFieldPresenter::TimerFired()
         StartTimer(MidStepRetry);
         return;
     }
-    Present(TClock::now());
+    Present(Now());
 }
 
 void TFieldPresenter::ShowingWhole()
@@ -75,14 +81,14 @@ void TFieldPresenter::ShowingWhole()
     FCanvas.TakeDirty();
 }
 
-void TFieldPresenter::Present(TClock::time_point Now)
+void TFieldPresenter::Present(TClock::time_point Time)
 {
     StopTimer();
     const TRect Dirty = FCanvas.TakeDirty();
     if (Dirty.IsEmpty())
         return;
     FSurface.Show(Dirty);
-    FPace.Presented(Now);
+    FPace.Presented(Time);
 }
 
 void TFieldPresenter::StartTimer(TClock::duration Wait)

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -114,7 +113,7 @@ void THeadlessDriver::PostPaint(TPaintBox& Box)
 
 void THeadlessDriver::PostWakeUp(std::chrono::milliseconds After)
 {
-    Post({.Kind = TKind::WakeUp, .Due = TClock::now() + After});
+    Post({.Kind = TKind::WakeUp, .Due = FNow + After});
 }
 
 bool THeadlessDriver::Deliverable(const TEvent& Event, TClock::time_point Now) const
@@ -131,7 +130,7 @@ bool THeadlessDriver::Reachable(const TEvent& Event) const
 void THeadlessDriver::HandlePending()
 {
     // The timers due now fire once each, even when firing starts them again.
-    const TClock::time_point Now = TClock::now();
+    const TClock::time_point Now = FNow;
     std::vector<THeadlessPaintBox*> Due;
     for (const auto& [Box, When] : FTimers)
         if (When <= Now)
@@ -139,8 +138,8 @@ void THeadlessDriver::HandlePending()
     // Taken off the queue before each is reported: a report may pump messages itself (a command that runs the
     // game loop, a modal window), and that pump handles the rest.
     for (;;) {
-        const auto Next = std::find_if(FEvents.begin(), FEvents.end(),
-                                       [&](const TEvent& Event) { return Deliverable(Event, TClock::now()); });
+        const auto Next =
+            std::find_if(FEvents.begin(), FEvents.end(), [&](const TEvent& Event) { return Deliverable(Event, FNow); });
         if (Next == FEvents.end())
             break;
         TEvent Event = std::move(*Next);
@@ -186,24 +185,19 @@ void THeadlessDriver::Report(TEvent& Event)
 
 void THeadlessDriver::WaitForEvent()
 {
-    for (;;) {
-        if (std::exchange(FWoken, false))
-            return;
-        const TClock::time_point Now = TClock::now();
-        std::optional<TClock::time_point> Next;
-        for (const TEvent& Event : FEvents)
-            if (Reachable(Event))
-                Next = std::min(Next.value_or(Event.Due), Event.Due);
-        for (const auto& Timer : FTimers)
-            Next = std::min(Next.value_or(Timer.second), Timer.second);
-        if (!Next)
-            throw std::logic_error(
-                "the application waits for an event, and none can come: nothing is queued and "
-                "no timer runs");
-        if (*Next <= Now)
-            return;
-        std::this_thread::sleep_until(*Next);
-    }
+    if (std::exchange(FWoken, false))
+        return;
+    std::optional<TClock::time_point> Next;
+    for (const TEvent& Event : FEvents)
+        if (Reachable(Event))
+            Next = std::min(Next.value_or(Event.Due), Event.Due);
+    for (const auto& Timer : FTimers)
+        Next = std::min(Next.value_or(Timer.second), Timer.second);
+    if (!Next)
+        throw std::logic_error(
+            "the application waits for an event, and none can come: nothing is queued and "
+            "no timer runs");
+    FNow = std::max(FNow, *Next);
 }
 
 bool THeadlessDriver::Box(TBoxKind Kind, const std::string& Caption, const std::string& Text, TForm* Owner)
@@ -240,7 +234,7 @@ void THeadlessDriver::TakeKeyboard(TForm* Form)
 
 void THeadlessDriver::StartTimer(THeadlessPaintBox& Box, std::chrono::milliseconds Wait)
 {
-    FTimers[&Box] = TClock::now() + Wait;
+    FTimers[&Box] = FNow + Wait;
 }
 
 void THeadlessDriver::StopTimer(THeadlessPaintBox& Box)

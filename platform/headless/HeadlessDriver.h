@@ -6,7 +6,7 @@
 // Supports: forms and their labels, buttons, menus, menu items (chosen, or by their shortcut keys), spin edits
 // and paint boxes, all kept in memory; keys down and up, a form losing the keyboard (a box or another window
 // taking it), activation, the close button, leaving the application, paint requests; the paint boxes' timers,
-// on the steady clock; boxes answered by a test; beeps counted; the res/ files the build embeds.
+// on a time of the driver's own that only waiting moves (below); boxes answered by a test; beeps counted; the res/ files the build embeds.
 // Does not: draw, measure text or place anything (a control's bounds are the layout's and nothing reads
 // them); move a focus (a field is left when a test says so); keep a caret (characters go at the end of a
 // field, Backspace takes the last one, unless the whole text is selected); hold back input to a window
@@ -37,7 +37,9 @@ class THeadlessDriver : public TDriver {
 public:
     using TClock = std::chrono::steady_clock;
 
-    // Runs as the program at ProgramPath, from which the application's title is made.
+    // Runs as the program at ProgramPath, from which the application's title is made. Its time stands still
+    // but when the program waits: a wait moves it on to the moment the next timer or wake-up is due, at once,
+    // so that the windows' timing rules are tested exactly, however busy the machine, and no test sleeps.
     explicit THeadlessDriver(std::string ProgramPath);
     ~THeadlessDriver() override;
     THeadlessDriver(const THeadlessDriver&) = delete;
@@ -45,14 +47,17 @@ public:
 
     std::string ProgramPath() const override { return FProgramPath; }
     void HandlePending() override;
-    // Sleeps until the next timer or delayed wake-up is due; with nothing queued and nothing to wait for, no
-    // event could ever come, and it throws std::logic_error rather than hang the test.
+    // Moves the time on to the next timer or delayed wake-up due; with nothing queued and nothing to wait for,
+    // no event could ever come, and it throws std::logic_error rather than hang the test.
     void WaitForEvent() override;
     void Wake() override { FWoken = true; }
     std::unique_ptr<TForm> CreateForm(const TFormLayout& Layout, TForm* Owner) override;
     bool Box(TBoxKind Kind, const std::string& Caption, const std::string& Text, TForm* Owner) override;
     std::vector<uint8_t> Resource(const std::string& Name) const override;
     void Beep(uint32_t) override { ++FBeeps; }
+    TClock::time_point Now() const override { return FNow; }
+    // Moves the time on, as a step that takes that long would.
+    void Advance(TClock::duration By) { FNow += By; }
 
     // What the player and the desktop do, queued; HandlePending reports each in turn.
     void PostKeyDown(TForm& Form, uint16_t Key, TShiftState Shift = 0);
@@ -139,6 +144,8 @@ private:
     std::deque<TEvent> FEvents;
     std::map<THeadlessPaintBox*, TClock::time_point> FTimers;
     TForm* FKeyboard = nullptr;
+    // Any moment will do as the start; the steady clock's own keeps the times printed in a failure plausible.
+    TClock::time_point FNow = TClock::now();
     bool FWoken = false;
     int FBoxDepth = 0;
     int FBeeps = 0;

@@ -69,7 +69,7 @@ TEST_F(GameLoopTest, PausedGameStandsStillAndWaits)
     using namespace std::chrono_literals;
     Extended X{};
     int Pumps = 0, PausedAt = 0;
-    std::chrono::steady_clock::time_point Since;
+    THeadlessDriver::TClock::time_point Since;
     Application->OnProcessMessages = [&] {
         ++Pumps;
         if (Game->State == gsStopped)
@@ -81,10 +81,10 @@ TEST_F(GameLoopTest, PausedGameStandsStillAndWaits)
             ASSERT_EQ(Game->State, gsPaused);
             X = Game->Worm->X;
             PausedAt = Pumps;
-            Since = std::chrono::steady_clock::now();
+            Since = Driver().Now();
             // Nothing but this happens for a while.
             Driver().PostWakeUp(100ms);
-        } else if (PausedAt != 0 && std::chrono::steady_clock::now() - Since >= 100ms) {
+        } else if (PausedAt != 0 && Driver().Now() - Since >= 100ms) {
             EXPECT_EQ(Game->State, gsPaused);
             EXPECT_EQ(Game->Worm->X, X);
             StopGame();

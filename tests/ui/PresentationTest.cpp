@@ -136,7 +136,7 @@ protected:
             }
         };
         Box().OnPresented = [this](const TRect& Region) {
-            Presentations.push_back({TClock::now(), Region, FInStrandPump});
+            Presentations.push_back({Driver().Now(), Region, FInStrandPump});
             if (OnPresented)
                 OnPresented(Region);
         };
@@ -185,17 +185,16 @@ protected:
         return R;
     }
 
-    // Answers the boxes with Answer once Ready says so, or two seconds after the box opened anyway; meanwhile
-    // the box's own loop runs. WasReady tells which.
+    // Answers the boxes with Answer once Ready says so, or two seconds of the driver's time after the box
+    // opened anyway; meanwhile the box's own loop runs. WasReady tells which.
     void AnswerWhen(const std::function<bool()>& Ready, bool Answer, bool& WasReady)
     {
         Driver().OnBox = [this, Ready, Answer, &WasReady, Deadline = std::optional<TClock::time_point>()](
                              const THeadlessDriver::TBox&) mutable -> std::optional<bool> {
-            // Counted from the box's opening, however long a busy machine takes to get there.
             if (!Deadline)
-                Deadline = TClock::now() + std::chrono::seconds(2);
+                Deadline = Driver().Now() + std::chrono::seconds(2);
             WasReady = Ready();
-            if (!WasReady && TClock::now() < *Deadline) {
+            if (!WasReady && Driver().Now() < *Deadline) {
                 // Looked at again when the next thing has happened, or a little later.
                 Driver().PostWakeUp(std::chrono::milliseconds(2));
                 return std::nullopt;
@@ -203,6 +202,9 @@ protected:
             return Answer;
         };
     }
+
+    // Plays a game of 400 passes, each taking Pass, and checks how often its steps were shown.
+    void ShowsAboutOncePerFrame(TClock::duration Pass);
 
     std::function<void()> AtStrandPump, AtPassEnd;
     std::function<void(const TRect&)> OnPresented, OnPut;
@@ -262,21 +264,34 @@ TEST_F(PresentationTest, EveryPassShowsItsWholeStepAtItsEndAndNothingHalfDrawn)
 
 TEST_F(PresentationTest, PassesFasterThanFramesAreShownAboutOncePerFrame)
 {
-    // Speed 39: a pass takes about a millisecond, many to a frame.
+    // Speed 39: a pass takes about a millisecond, many to a frame; on a busy machine some take longer.
+    for (const double PassMs : {0.92, 1.0, 5.0, 15.0}) {
+        SCOPED_TRACE(testing::Message() << "passes of " << PassMs << " ms");
+        ShowsAboutOncePerFrame(Ms(PassMs));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+void PresentationTest::ShowsAboutOncePerFrame(TClock::duration Pass)
+{
     const TClock::duration Frame = Box().FramePeriod();
     ASSERT_GT(Frame, Ms(4));
     int Passes = 0;
     TClock::time_point Start;
     std::vector<TClock::time_point> PassEnds;
     AtPassEnd = [&] {
-        PassEnds.push_back(TClock::now());
+        // The pass took this long, on the driver's time.
+        Driver().Advance(Pass);
+        PassEnds.push_back(Driver().Now());
         if (Passes == 0)
             Start = PassEnds.back();
         if (++Passes == 400)
             StopGame();
     };
     RunGame();
-    const TClock::time_point Finish = TClock::now();
+    AtPassEnd = nullptr;
+    const TClock::time_point Finish = Driver().Now();
     const TClock::duration Elapsed = Finish - Start;
     std::vector<TClock::time_point> Shown;
     for (const TPresentation& P : Presentations) {
@@ -284,14 +299,15 @@ TEST_F(PresentationTest, PassesFasterThanFramesAreShownAboutOncePerFrame)
         if (P.Time >= Start)
             Shown.push_back(P.Time);
     }
-    // Counted rather than timed one by one, which a busy machine could upset: the first after a quiet
-    // spell, then half a frame apart at the least and a frame apart on average (the pace's own test).
+    // The first after a quiet spell, then half a frame apart at the least and a frame apart on average (the
+    // pace's own test), and never fewer than one a frame and a pass.
     ASSERT_FALSE(Shown.empty());
-    EXPECT_LE(double(Shown.size()), Milliseconds(Elapsed) / Milliseconds(Frame) + 2)
+    const double Frames = Milliseconds(Elapsed) / Milliseconds(Frame);
+    EXPECT_LE(double(Shown.size()), Frames + 2) << Passes << " passes in " << Milliseconds(Elapsed).count() << " ms";
+    EXPECT_GE(double(Shown.size()), Milliseconds(Elapsed) / Milliseconds(Frame + Pass) - 1)
         << Passes << " passes in " << Milliseconds(Elapsed).count() << " ms";
-    // And no fewer: a pass that ends more than two frames after the last presentation is shown before the
-    // next pass ends (the pace lets one through a frame after the last at the latest). Counted over the
-    // passes, not the clock, so a machine that takes the processor away between passes cannot upset it.
+    // And no pass left unshown: a pass that ends more than two frames after the last presentation is shown
+    // before the next pass ends (the pace lets one through a frame after the last at the latest).
     int Overdue = 0;
     size_t Before = 0; // presentations recorded before the pass end in hand
     for (size_t I = 0; I < PassEnds.size(); ++I) {
@@ -356,8 +372,8 @@ TEST_F(PresentationTest, WhereNoPassEndsATimerShowsWhatWasDrawn)
         if (C.Wait == ApplicationLoop) {
             // The driver's own loop, with no pump of the application's to show anything: the timer is the only
             // event to come.
-            const auto Deadline = TClock::now() + std::chrono::seconds(2);
-            while (!Covers(Put, Pixel) && TClock::now() < Deadline) {
+            const auto Deadline = Driver().Now() + std::chrono::seconds(2);
+            while (!Covers(Put, Pixel) && Driver().Now() < Deadline) {
                 Driver().WaitForEvent();
                 Driver().HandlePending();
             }
