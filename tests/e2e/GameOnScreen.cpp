@@ -85,6 +85,8 @@ void GameOnScreen::SetUp()
     for (const auto& Entry : std::filesystem::directory_iterator(ZYUMBRIK_SHOT_DIR))
         if (Entry.path().filename().string().starts_with(FName + "-"))
             std::filesystem::remove(Entry.path());
+    FKept = std::string(ZYUMBRIK_SHOT_DIR) + "/failed-" + FName + "-" + std::to_string(getpid()) + "-" +
+            std::to_string(std::time(nullptr));
 
     // The Windows and other builds are there only where the build, or the environment, says where they are.
     std::vector<std::string> Command = {ZYUMBRIK_BINARY};
@@ -124,11 +126,11 @@ void GameOnScreen::SetUp()
     case TServerKind::Wine: FServer = StartWine(Screen, ArtefactPath("server.log")); break;
     case TServerKind::Other: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
     }
-    ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
+    ASSERT_EQ(FServer->Failure(), "") << "the display server did not start" << SeeShots();
     if (!KeyboardLayout.empty()) {
         ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout;
     }
-    ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
+    ASSERT_EQ(FServer->Failure(), "") << "the display server failed on the new layout" << SeeShots();
 
     std::vector<std::string> Env;
     if (Scale() != 1 && !ScaledOutput)
@@ -168,8 +170,7 @@ void GameOnScreen::TearDown()
     if (HasFailure()) {
         // Moved to a folder of this run's own: a later passing run of the same test would write over them.
         namespace fs = std::filesystem;
-        const fs::path Kept = fs::path(ZYUMBRIK_SHOT_DIR) / ("failed-" + FName + "-" + std::to_string(getpid()) + "-" +
-                                                             std::to_string(std::time(nullptr)));
+        const fs::path Kept = FKept;
         std::error_code Error;
         fs::create_directories(Kept, Error);
         const auto Keep = [&](const std::string& Path) {
@@ -201,22 +202,22 @@ std::string GameOnScreen::ArtefactPath(const std::string& Suffix) const
 
 void GameOnScreen::Key(const std::string& Keys)
 {
-    EXPECT_TRUE(FServer->Key(Keys)) << "keys " << Keys;
+    EXPECT_TRUE(FServer->Key(Keys)) << "the keys " << Keys << " were not typed" << SeeShots();
 }
 
 void GameOnScreen::KeyDown(const std::string& Key)
 {
-    EXPECT_TRUE(FServer->KeyDown(Key)) << "key down " << Key;
+    EXPECT_TRUE(FServer->KeyDown(Key)) << "the key " << Key << " was not pressed" << SeeShots();
 }
 
 void GameOnScreen::KeyUp(const std::string& Key)
 {
-    EXPECT_TRUE(FServer->KeyUp(Key)) << "key up " << Key;
+    EXPECT_TRUE(FServer->KeyUp(Key)) << "the key " << Key << " was not released" << SeeShots();
 }
 
 void GameOnScreen::Focus(const std::string& Window)
 {
-    EXPECT_TRUE(FServer->Focus(Window)) << "focus on " << Window;
+    EXPECT_TRUE(FServer->Focus(Window)) << "window " << Window << " did not take the focus within 30 s" << SeeShots();
 }
 
 std::string GameOnScreen::WaitForWindow(const std::string& Name, std::chrono::milliseconds Timeout)

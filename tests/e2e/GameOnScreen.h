@@ -83,6 +83,8 @@ protected:
     // Takes screenshots until one satisfies Wanted or Timeout has passed; returns the last one.
     QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout);
     bool HoldsFor(const std::function<bool(const QImage&)>& Holds, std::chrono::milliseconds Duration);
+    // Where the screenshots and logs of this test go if it fails, for the failure messages: "; see FOLDER".
+    std::string SeeShots() const { return "; see " + FKept; }
 
     // Pixels as 0xRRGGBB, by field coordinates; the paint box reaches one column and one row beyond the field.
     // Scaled, a field pixel is a square block of the screen's, which must be all one colour: a block that is
@@ -140,6 +142,8 @@ private:
     std::string ArtefactPath(const std::string& Suffix) const;
 
     std::string FName;
+    // build/e2e-screenshots/failed-TEST-PID-TIME, named when the test starts.
+    std::string FKept;
     std::unique_ptr<TDisplayServer> FServer;
     std::unique_ptr<TProcess> FGame;
     std::vector<std::unique_ptr<TProcess>> FOthers;
