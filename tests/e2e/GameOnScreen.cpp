@@ -280,15 +280,38 @@ QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool
 }
 
 bool HoldsThroughout(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Holds,
-                     std::chrono::milliseconds Duration)
+                     std::chrono::milliseconds Duration, int MinShots)
 {
     const auto Deadline = std::chrono::steady_clock::now() + Duration;
-    for (;;) {
+    for (int Shots = 1;; ++Shots) {
         const QImage Image = Take();
         if (Image.isNull() || !Holds(Image))
             return false;
-        if (std::chrono::steady_clock::now() >= Deadline)
+        if (Shots >= MinShots && std::chrono::steady_clock::now() >= Deadline)
             return true;
+    }
+}
+
+bool SettlesWithin(const std::function<QImage()>& Take, const std::function<std::string(const QImage&)>& Look,
+                   int Times, std::chrono::milliseconds Timeout, QImage* Shot, std::string* Seen)
+{
+    const auto Deadline = std::chrono::steady_clock::now() + Timeout;
+    std::string Last;
+    for (int Same = 0;;) {
+        const QImage Image = Take();
+        if (Image.isNull())
+            return false;
+        const std::string Now = Look(Image);
+        Same = Same > 0 && Now == Last ? Same + 1 : 1;
+        Last = Now;
+        if (Shot)
+            *Shot = Image;
+        if (Seen)
+            *Seen = Now;
+        if (Same >= Times)
+            return true;
+        if (std::chrono::steady_clock::now() >= Deadline)
+            return false;
     }
 }
 
@@ -383,23 +406,29 @@ QImage GameOnScreen::NewGame()
 
 void GameOnScreen::ExpectPaused(const std::string& What)
 {
-    QImage Shot = ShotWhen([this](const QImage& Taken) { return PauseShown(Taken); }, 10s);
-    EXPECT_TRUE(PauseShown(Shot)) << "no pause notice after " << What;
-    // The step under way when the pause came completes; after it the field stands still.
-    QImage Before = Shot;
-    Shot = ShotWhen(
-        [&](const QImage& Taken) {
-            const bool Still = FieldsEqual(Before, Taken);
-            Before = Taken;
-            return Still;
-        },
-        10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return PauseShown(Taken); }, 30s);
+    EXPECT_TRUE(PauseShown(Shot)) << "no pause notice within 30 s after " << What << SeeShots();
+    // The step under way when the pause came completes, and may be shown late on a busy machine: still once the
+    // field is the same on three screenshots in a row.
+    const bool Still = SettlesWithin([this] { return this->Shot(); },
+                                     [this](const QImage& Taken) {
+                                         std::string Field;
+                                         Field.reserve(FieldWidth * FieldHeight * sizeof(QRgb));
+                                         for (int Y = 0; Y < FieldHeight; ++Y)
+                                             for (int X = 0; X < FieldWidth; ++X) {
+                                                 const QRgb Pixel = FieldPixel(Taken, X, Y);
+                                                 Field.append(reinterpret_cast<const char*>(&Pixel), sizeof Pixel);
+                                             }
+                                         return Field;
+                                     },
+                                     3, 30s, &Shot);
+    EXPECT_TRUE(Still) << "the field did not stand still within 30 s of the pause after " << What << SeeShots();
     EXPECT_TRUE(HoldsFor([&](const QImage& Later) { return FieldsEqual(Shot, Later); }, 500ms))
-        << "the field changed during the pause after " << What;
+        << "the field changed during the pause after " << What << SeeShots();
     const QImage Later = this->Shot();
-    EXPECT_TRUE(PauseShown(Later)) << "the pause notice went away by itself after " << What;
-    EXPECT_TRUE(WormOnField(Later)) << What;
-    EXPECT_TRUE(ScoreShown(Later)) << What;
+    EXPECT_TRUE(PauseShown(Later)) << "the pause notice went away by itself after " << What << SeeShots();
+    EXPECT_TRUE(WormOnField(Later)) << "no worm on the paused field after " << What << SeeShots();
+    EXPECT_TRUE(ScoreShown(Later)) << "no score over the paused field after " << What << SeeShots();
 }
 
 void GameOnScreen::ExpectPlaying(const std::string& What)

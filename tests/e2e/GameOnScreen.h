@@ -48,10 +48,15 @@ std::optional<QPoint> LocateField(const QImage& Shot, const QRect& Within, int S
 // Takes screenshots until one satisfies Wanted or Timeout has passed, or none could be taken; returns the last.
 QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Wanted,
                    std::chrono::milliseconds Timeout);
-// Takes screenshots for Duration: true when every one satisfies Holds. What must stay as it is (a field that
-// stands still, a box in front) is watched all that time, not looked at once at its end.
+// Takes screenshots for Duration and at least MinShots of them: true when every one satisfies Holds. What must
+// stay as it is (a field that stands still, a box in front) is watched all that time, not looked at once at its
+// end, however long a screenshot takes on a slow machine.
 bool HoldsThroughout(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Holds,
-                     std::chrono::milliseconds Duration);
+                     std::chrono::milliseconds Duration, int MinShots = 5);
+// Takes screenshots until Look has read the same on Times of them in a row, or Timeout has passed: whether it
+// settled. Shot is the last screenshot, Seen what Look read on it.
+bool SettlesWithin(const std::function<QImage()>& Take, const std::function<std::string(const QImage&)>& Look,
+                   int Times, std::chrono::milliseconds Timeout, QImage* Shot = nullptr, std::string* Seen = nullptr);
 
 class GameOnScreen : public ::testing::TestWithParam<TScreen> {
 protected:
