@@ -28,36 +28,46 @@ const auto AllDesktops = ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen
 class DesktopScreen : public GameOnScreen {
 protected:
     // The centre of the field pixels that are worm green on After and were not on Before: where the head has
-    // crawled in between, in field coordinates; nothing when it has not moved.
-    std::optional<QPointF> NewGreen(const QImage& Before, const QImage& After) const
+    // crawled in between, in field coordinates; nothing when it has not moved. Count: how many there are.
+    std::optional<QPointF> NewGreen(const QImage& Before, const QImage& After, int* Count = nullptr) const
     {
         QPointF Sum;
-        int Count = 0;
+        int New = 0;
         for (int Y = 0; Y < FieldHeight; ++Y)
             for (int X = 0; X < FieldWidth; ++X)
                 if (FieldPixel(After, X, Y) == Green && FieldPixel(Before, X, Y) != Green) {
                     Sum += QPointF(X, Y);
-                    ++Count;
+                    ++New;
                 }
+        if (Count)
+            *Count = New;
         // Less than a step of a worm seven strands thick is no movement.
-        if (Count < 7)
+        if (New < 7)
             return std::nullopt;
-        return Sum / Count;
+        return Sum / New;
     }
 
-    // Three stretches of the head's way, each some 1 s long: a worm that goes straight keeps its heading from
-    // one to the next and gets away from where it was; one that circles turns by the same angle every
-    // stretch and stays near its circle.
+    // Three stretches of the head's way, each some 20 pixels of crawl or more, however long that takes: a worm
+    // that goes straight keeps its heading from one to the next and gets away from where it was; one that
+    // circles turns by the same angle every stretch and stays near its circle.
     void ExpectGoesStraight(const std::string& What)
     {
+        // Seven strands that crawl on 20 pixels turn that many of the field green.
+        constexpr int Stretch = 20, NewPixels = 7 * Stretch;
         std::vector<QImage> Shots{Shot()};
         std::vector<QPointF> Heads;
-        for (int Stretch = 0; Stretch < 3; ++Stretch) {
-            std::this_thread::sleep_for(1s);
-            Shots.push_back(Shot());
+        for (int Part = 0; Part < 3; ++Part) {
+            int Count = 0;
+            Shots.push_back(ShotWhen(
+                [&](const QImage& Taken) {
+                    NewGreen(Shots.back(), Taken, &Count);
+                    return Count >= NewPixels;
+                },
+                60s));
             const std::optional<QPointF> Head = NewGreen(Shots[Shots.size() - 2], Shots.back());
-            ASSERT_TRUE(Head) << "the worm did not crawl on in stretch " << Stretch + 1 << " after " << What
-                              << (FindWindow("^zyumbrik$").empty() ? "" : ": it crashed");
+            ASSERT_TRUE(Head && Count >= NewPixels)
+                << "the worm crawled " << Count / 7 << " pixels, not " << Stretch << ", in 60 s in stretch " << Part + 1
+                << " after " << What << (FindWindow("^zyumbrik$").empty() ? "" : ": it crashed") << SeeShots();
             Heads.push_back(*Head);
         }
         const QPointF First = Heads[1] - Heads[0], Second = Heads[2] - Heads[1], Gone = Heads[2] - Heads[0];
@@ -66,11 +76,14 @@ protected:
                                     2 * std::numbers::pi)) *
             180 / std::numbers::pi;
         const double Way = std::hypot(First.x(), First.y()) + std::hypot(Second.x(), Second.y());
-        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees from one stretch to the next after " << What
-                            << ": an arrow still held";
-        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 0.95 * Way) << "the head's way is not straight after " << What;
+        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees, not under 10, from one stretch to the next "
+                            << "after " << What << ": an arrow still held" << SeeShots();
+        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 0.95 * Way)
+            << "the head got " << std::hypot(Gone.x(), Gone.y()) << " pixels away on a way of " << Way
+            << ", not straight, after " << What << SeeShots();
         EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 15)
-            << "the head stayed where it was after " << What << ": the worm circles";
+            << "the head got " << std::hypot(Gone.x(), Gone.y()) << " pixels away, not over 15, after " << What
+            << ": the worm circles" << SeeShots();
     }
 
     // The share of the pixels in Area (screen coordinates) that are black on Shot, as the field is where nothing
@@ -132,16 +145,20 @@ TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     // First slantwise down into the open field, and straight on once Right is released in the game's own
-    // window. Held for a few steps' turn only: a worm headed straight down reaches the bottom edge before the
-    // scenario is over on a busy machine.
-    KeyDown("Right");
-    std::this_thread::sleep_for(120ms);
-    KeyUp("Right");
-    const auto Down = [this](const QImage& Shot) {
-        const std::set<int> Rows = GreenRows(Shot);
-        return !Rows.empty() && *Rows.rbegin() > 50;
+    // window. Held only until the turn shows: a worm headed straight down reaches the bottom edge before the
+    // scenario is over.
+    const auto Below = [this](int Row) {
+        return [this, Row](const QImage& Shot) {
+            const std::set<int> Rows = GreenRows(Shot);
+            return !Rows.empty() && *Rows.rbegin() > Row;
+        };
     };
-    ASSERT_TRUE(Down(ShotWhen(Down, 10s))) << "the worm did not turn downwards";
+    KeyDown("Right");
+    const bool Turned = Below(45)(ShotWhen(Below(45), 60s));
+    KeyUp("Right");
+    ASSERT_TRUE(Turned) << "the worm did not turn downwards within 60 s of Right held" << SeeShots();
+    ASSERT_TRUE(Below(50)(ShotWhen(Below(50), 60s)))
+        << "the worm did not get below row 50 within 60 s of its turn" << SeeShots();
     ExpectGoesStraight("Right was released in the game's window");
 
     KeyDown("Left");
