@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <numbers>
-#include <thread>
+#include <sstream>
 
 using namespace std::chrono_literals;
 
@@ -253,17 +253,43 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
         SCOPED_TRACE(Way.What);
         ASSERT_TRUE(Server().Maximise(MainWindow, Way.By));
         // A toolkit may let the window be maximised for a moment before it asks for its own size back: what
-        // counts is where it settles, and there is no sign of having settled to wait for.
-        std::this_thread::sleep_for(1500ms);
-        const QImage Shot = this->Shot();
+        // counts is where it settles. The settings, which open only while no game runs, show once the game has
+        // handled what came before F9, the click among it; then the window must keep its place and size, and
+        // the field its place, over five screenshots.
+        Key("F9");
+        const std::string Settings = WaitForWindow("^Настройки$", 60s);
+        ASSERT_FALSE(Settings.empty()) << "no settings within 60 s of F9 after " << Way.What << SeeShots();
+        Focus(Settings);
+        Key("space"); // OK, which has the focus first: nothing changed
+        ASSERT_TRUE(WaitUntilGone("^Настройки$", 60s)) << "the settings did not close on OK" << SeeShots();
+        Focus(MainWindow);
+        QImage Shot;
+        std::string Seen;
+        const bool Settled = SettlesWithin([this] { return this->Shot(); },
+                                           [this](const QImage& Taken) {
+                                               WindowGeometry = WindowPlace(MainWindow).Client;
+                                               const std::optional<QPoint> Found = LocateField(Taken);
+                                               std::ostringstream Place;
+                                               Place << "client area " << WindowGeometry.x() << ","
+                                                     << WindowGeometry.y() << " " << WindowGeometry.width() << "x"
+                                                     << WindowGeometry.height() << ", field ";
+                                               if (Found)
+                                                   Place << Found->x() << "," << Found->y();
+                                               else
+                                                   Place << "not found";
+                                               return Place.str();
+                                           },
+                                           5, 60s, &Shot, &Seen);
         KeepShot(Shot, Way.Kept);
-        ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on " << Way.What;
-        WindowGeometry = WindowPlace(MainWindow).Client;
-        EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width";
-        EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size";
+        ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on " << Way.What << SeeShots();
+        ASSERT_TRUE(Settled) << "the window did not settle within 60 s of " << Way.What << ": last " << Seen
+                             << SeeShots();
+        EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width" << SeeShots();
+        EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size" << SeeShots();
         const std::optional<QPoint> Found = LocateField(Shot);
-        ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What;
-        EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow) << "the field moved inside the window";
+        ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What << SeeShots();
+        EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow)
+            << "the field moved inside the window" << SeeShots();
     }
 }
 
@@ -281,12 +307,21 @@ TEST_P(DesktopScreen, MaximisingAQuestionKeepsItsSize)
         GTEST_SKIP() << "the window manager offers no maximise button on the question";
     const QSize Size = WindowPlace(Question).Client.size();
     ASSERT_TRUE(Server().Maximise(Question, TDisplayServer::TMaximiseBy::Button));
-    // Where it settles counts, as with the main window above.
-    std::this_thread::sleep_for(1500ms);
-    KeepShot(Shot(), "question-maximised.png");
-    ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on a click on the question's maximise button";
-    ASSERT_EQ(FindWindow("Внимание, вопрос!"), Question) << "the question went";
-    EXPECT_EQ(WindowPlace(Question).Client.size(), Size) << "the question changed its size";
+    // Where it settles counts, as with the main window above: the same size over five screenshots.
+    QImage Shot;
+    std::string Seen;
+    const bool Settled = SettlesWithin([this] { return this->Shot(); },
+                                       [&](const QImage&) {
+                                           const QSize Now = WindowPlace(Question).Client.size();
+                                           return FindWindow("Внимание, вопрос!") + " " + std::to_string(Now.width()) +
+                                                  "x" + std::to_string(Now.height());
+                                       },
+                                       5, 60s, &Shot, &Seen);
+    KeepShot(Shot, "question-maximised.png");
+    ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on a click on the question's maximise button" << SeeShots();
+    ASSERT_TRUE(Settled) << "the question did not settle within 60 s of the click: last " << Seen << SeeShots();
+    ASSERT_EQ(FindWindow("Внимание, вопрос!"), Question) << "the question went" << SeeShots();
+    EXPECT_EQ(WindowPlace(Question).Client.size(), Size) << "the question changed its size" << SeeShots();
     Focus(Question);
     Key("Return");
     EXPECT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
