@@ -136,9 +136,10 @@ void GameOnScreen::SetUp()
     if (Scale() != 1 && !ScaledOutput)
         Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
     FGame = FServer->Start(Command, Env, ArtefactPath("game.log"));
-    ASSERT_EQ(FServer->Failure(), "");
-    MainWindow = WaitForWindow("З ю м б р и к", 30s);
-    ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";
+    ASSERT_EQ(FServer->Failure(), "") << "the game did not start" << SeeShots();
+    // Under Wine, or qemu for another processor, the game takes seconds to start on a quiet machine.
+    MainWindow = WaitForWindow("З ю м б р и к", 120s);
+    ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear within 120 s" << SeeShots();
     Focus(MainWindow);
 
     // The field is found by its look, a black 630 x 360 rectangle framed by the window's background, so
@@ -151,10 +152,10 @@ void GameOnScreen::SetUp()
             WindowGeometry = WindowPlace(MainWindow).Client;
             return (Found = LocateField(Shot)).has_value();
         },
-        20s);
-    ASSERT_TRUE(Found) << "no black " << FieldWidth * Scale() << " x " << FieldHeight * Scale()
+        60s);
+    ASSERT_TRUE(Found) << "within 60 s, no black " << FieldWidth * Scale() << " x " << FieldHeight * Scale()
                        << " field inside the window at " << WindowGeometry.x() << "," << WindowGeometry.y() << " "
-                       << WindowGeometry.width() << "x" << WindowGeometry.height();
+                       << WindowGeometry.width() << "x" << WindowGeometry.height() << SeeShots();
     Field = *Found;
 }
 
@@ -401,7 +402,7 @@ bool GameOnScreen::ScoreShown(const QImage& Shot) const
 QImage GameOnScreen::NewGame()
 {
     Key("F2");
-    return ShotWhen([this](const QImage& Shot) { return WormOnField(Shot) && ScoreShown(Shot); }, 15s);
+    return ShotWhen([this](const QImage& Shot) { return WormOnField(Shot) && ScoreShown(Shot); }, 60s);
 }
 
 void GameOnScreen::ExpectPaused(const std::string& What)
@@ -434,22 +435,23 @@ void GameOnScreen::ExpectPaused(const std::string& What)
 void GameOnScreen::ExpectPlaying(const std::string& What)
 {
     const QImage Before = Shot();
-    const QImage Shot = ShotWhen([&](const QImage& Taken) { return !FieldsEqual(Before, Taken); }, 10s);
-    EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stands still after " << What;
-    EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What;
-    EXPECT_TRUE(ScoreShown(Shot)) << What;
+    const QImage Shot = ShotWhen([&](const QImage& Taken) { return !FieldsEqual(Before, Taken); }, 30s);
+    EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stood still for 30 s after " << What << SeeShots();
+    EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What << SeeShots();
+    EXPECT_TRUE(ScoreShown(Shot)) << "no score over the moving worm after " << What << SeeShots();
 }
 
 void GameOnScreen::ExpectExitOnYes()
 {
     Key("ctrl+x");
-    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no exit question";
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 60s);
+    ASSERT_FALSE(Question.empty()) << "no exit question within 60 s of Ctrl+X" << SeeShots();
     Focus(Question);
     Key("Return"); // Yes is the default button
-    const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end after Yes";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    const std::optional<int> Status = WaitForExit(60s);
+    ASSERT_TRUE(Status) << "the game did not end within 60 s of Yes" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0)
+        << "the game ended with wait status " << *Status << ", not exit status 0" << SeeShots();
 }
 
 void GameOnScreen::ExpectNewGameOnScreen()
@@ -484,7 +486,7 @@ void GameOnScreen::ExpectNewGameOnScreen()
     // The worm moves on, so the shot is taken as soon as the new game is on the screen.
     const QImage Shot = ShotWhen(
         [&](const QImage& Taken) { return ScoreShown(Taken) && WormOnField(Taken) && AppleMismatches(Taken) == 0; },
-        15s);
+        60s);
 
     EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
     EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";

@@ -69,10 +69,11 @@ protected:
         FMutter = std::make_unique<TProcess>(std::vector<std::string>{"mutter", "--nested", "--wayland", "--no-x11",
                                                                       std::string("--wayland-display=") + Socket},
                                              FArtefacts + "server.log", Compositor);
-        const auto Deadline = Clock::now() + 30s;
+        const auto Deadline = Clock::now() + 120s;
         while (!fs::exists(fs::path(FRuntime.Path()) / Socket) || !Painted(Shot())) {
             ASSERT_FALSE(FMutter->Wait(0ms)) << "mutter ended; see " << FArtefacts << "server.log";
-            ASSERT_LT(Clock::now(), Deadline) << "mutter did not come up within 30 s";
+            ASSERT_LT(Clock::now(), Deadline)
+                << "mutter did not come up within 120 s; see " << FArtefacts << "server.log";
             std::this_thread::sleep_for(100ms);
         }
         ASSERT_TRUE(ParkPointer());
@@ -81,9 +82,9 @@ protected:
         Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
                       std::string("WAYLAND_DISPLAY=") + Socket, "QT_QPA_PLATFORM=wayland", "DISPLAY"};
         FGame = std::make_unique<TProcess>(std::vector<std::string>{ZYUMBRIK_BINARY}, FArtefacts + "game.log", Client);
-        const QImage First = ShotWhen([](const QImage& Taken) { return LocateField(Taken).has_value(); }, 20s);
+        const QImage First = ShotWhen([](const QImage& Taken) { return LocateField(Taken).has_value(); }, 60s);
         const std::optional<QPoint> Found = LocateField(First);
-        ASSERT_TRUE(Found) << "no black 630 x 360 field on the screen";
+        ASSERT_TRUE(Found) << "no black 630 x 360 field on the screen within 60 s; see " << FArtefacts << "last.png";
         FField = *Found;
     }
 

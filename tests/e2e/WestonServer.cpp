@@ -143,12 +143,12 @@ bool TWestonServer::Launch(const std::string& Layout)
 
     // Ready once its socket is there, its output window is on the X screen and its shell has put up the
     // background.
-    const auto Deadline = Clock::now() + std::chrono::seconds(30);
+    const auto Deadline = Clock::now() + std::chrono::seconds(120);
     for (;;) {
         if (FWeston->Wait(std::chrono::milliseconds(0)))
             return Fail("weston ended at once");
         if (Clock::now() >= Deadline)
-            return Fail("weston did not come up within 30 s");
+            return Fail("weston did not come up within 120 s");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!fs::exists(Dir / Socket))
             continue;
