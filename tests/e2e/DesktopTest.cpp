@@ -145,14 +145,22 @@ TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     // First slantwise down into the open field, and straight on once Right is released in the game's own
-    // window. Held only until the turn shows: a worm headed straight down reaches the bottom edge before the
-    // scenario is over.
+    // window. Held only until the turn shows, which on a busy machine may be half a circle later: so the turn
+    // starts in the middle of the top rows, with room below and to the left of it for the rest of the scenario.
     const auto Below = [this](int Row) {
         return [this, Row](const QImage& Shot) {
             const std::set<int> Rows = GreenRows(Shot);
             return !Rows.empty() && *Rows.rbegin() > Row;
         };
     };
+    const auto HeadPastTheMiddle = [this](const QImage& Shot) {
+        for (int Y = 0; Y < FieldHeight; ++Y)
+            if (FieldPixel(Shot, FieldWidth / 2, Y) == Green)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(HeadPastTheMiddle(ShotWhen(HeadPastTheMiddle, 120s)))
+        << "the worm did not reach the middle of the field within 120 s" << SeeShots();
     KeyDown("Right");
     const bool Turned = Below(45)(ShotWhen(Below(45), 60s));
     KeyUp("Right");
