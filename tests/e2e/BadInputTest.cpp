@@ -21,21 +21,21 @@ TEST_P(GameOnScreen, NewTypedDuringAGameStartsNoSecondLoop)
     // would step on after that, or release them again.
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     Focus(Question);
     Key("Return");
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on Yes";
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on Yes" << SeeShots();
     Focus(MainWindow);
     QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
-    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
+    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop" << SeeShots();
     EXPECT_TRUE(HoldsFor([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 500ms))
-        << "something went on drawing after Stop";
+        << "something went on drawing after Stop" << SeeShots();
     Shot = this->Shot();
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
-    EXPECT_FALSE(WaitForExit(0ms)) << "the game ended";
+    EXPECT_FALSE(WaitForExit(0ms)) << "the game ended" << SeeShots();
 
     // And the next game starts as the first did.
-    ASSERT_TRUE(WormOnField(NewGame())) << "no new game after Stop";
+    ASSERT_TRUE(WormOnField(NewGame())) << "no new game after Stop" << SeeShots();
     ExpectPlaying("New after Stop");
 }
 
@@ -43,7 +43,7 @@ TEST_P(GameOnScreen, FocusGoingBackAndForthKeepsTheGamePaused)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     const std::string Other = OpenOtherWindow("other-program");
-    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear" << SeeShots();
     Focus(Other);
     ExpectPaused("leaving the window");
     // Coming back does not resume, however often and quickly the focus goes to and fro.
@@ -92,19 +92,19 @@ TEST_P(GameOnScreen, QuestionOpenWhileKeysArrive)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     Focus(Question);
     // The game waits for the answer.
     const QImage Asked = Shot();
     EXPECT_TRUE(HoldsFor([&](const QImage& Taken) { return FieldsEqual(Asked, Taken); }, 500ms))
-        << "the worm moved on while the question was open";
+        << "the worm moved on while the question was open" << SeeShots();
     // The game's keys go to the question while it is open. Escape answers No; a Windows question with Yes and No
     // only has no Cancel to press, and there its No is N, the button's mnemonic (Wine takes Escape as well).
     Key("F2 F3 F9 F4");
     const std::string No = GetParam().Server == TServerKind::Wine ? "n" : "Escape";
     Key(No);
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on " << No;
-    EXPECT_TRUE(FindWindow("^Настройки$").empty()) << "F9 opened the settings during a game";
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on " << No << SeeShots();
+    EXPECT_TRUE(FindWindow("^Настройки$").empty()) << "F9 opened the settings during a game" << SeeShots();
     Focus(MainWindow);
     ExpectPlaying("No to the stop question");
     Key("F3");

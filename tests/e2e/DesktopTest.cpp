@@ -114,15 +114,16 @@ protected:
                 return Settled && (Now.isEmpty() || BlackShare(Taken, Now) < 0.5);
             },
             10s);
-        ASSERT_TRUE(Over) << "no screenshot";
+        ASSERT_TRUE(Over) << "no screenshot" << SeeShots();
         if (Over->isEmpty()) {
             // Where the server put it, nothing of the field can cover it; the keyboard is still checked.
             RecordProperty("NotOverTheField", What);
-            ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+            ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window" << SeeShots();
             return;
         }
-        ASSERT_LT(BlackShare(Before, *Over), 0.5) << "the " << What << " did not open in front of the field";
-        ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+        ASSERT_LT(BlackShare(Before, *Over), 0.5)
+            << "the " << What << " did not open in front of the field" << SeeShots();
+        ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window" << SeeShots();
         // The field, black but for the worm and the apple, over what the window showed; watched for the time
         // in which a field raised over the window would show.
         double Covered = 0;
@@ -133,7 +134,7 @@ protected:
             },
             700ms))
             << "the field covers the " << What << " after the player raised the main window: " << int(Covered * 100)
-            << " % of its part over the field turned black";
+            << " % of its part over the field turned black" << SeeShots();
     }
 };
 
@@ -141,7 +142,7 @@ TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
 {
     // The other program is there before the game starts, so that the arrow is held only for a moment.
     const std::string Other = OpenOtherWindow("other-program");
-    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear" << SeeShots();
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     // First slantwise down into the open field, and straight on once Right is released in the game's own
@@ -191,24 +192,24 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     ExpectInFrontAfterRaisingMainWindow(Question, "stop question");
     // Return goes to the question, whose default is Yes: the game stops.
     Key("Return");
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return" << SeeShots();
     QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
-    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
-    EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop";
+    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop" << SeeShots();
+    EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop" << SeeShots();
 
     // The end-of-game message as well: nobody steers, the worm crawls into the right edge. The player clicks
     // the game to go on rather than wait for weston's fade (see KeyboardComesBackToTheGameAfterAQuestion).
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     const std::string Message = WaitForWindow("^zyumbrik$", 180s);
-    ASSERT_FALSE(Message.empty()) << "no end-of-game message";
+    ASSERT_FALSE(Message.empty()) << "no end-of-game message" << SeeShots();
     ExpectInFrontAfterRaisingMainWindow(Message, "end-of-game message");
     Key("Return");
-    EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return";
+    EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return" << SeeShots();
 }
 
 // Once a question is answered, the keys go to the game again without the player clicking it.
@@ -216,17 +217,17 @@ TEST_P(DesktopScreen, KeyboardComesBackToTheGameAfterAQuestion)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
-    ASSERT_FALSE(WaitForWindow("Внимание, вопрос!", 15s).empty()) << "no stop question";
+    ASSERT_FALSE(WaitForWindow("Внимание, вопрос!", 15s).empty()) << "no stop question" << SeeShots();
     // A Return typed before the question has the keyboard reaches nobody: typed again until it is answered.
     const auto Deadline = std::chrono::steady_clock::now() + 15s;
     do
         Key("Return");
     while (!WaitUntilGone("Внимание, вопрос!", 1s) && std::chrono::steady_clock::now() < Deadline);
-    ASSERT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "the question did not take Return";
+    ASSERT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "the question did not take Return" << SeeShots();
     ASSERT_TRUE(FieldAllBlack(ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s)))
-        << "the field was not cleared on Stop";
+        << "the field was not cleared on Stop" << SeeShots();
     if (GetParam().Server != TServerKind::Weston) {
-        EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game";
+        EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game" << SeeShots();
         return;
     }
     // weston fades a closed window out for about a second, and until it is gone gives the keyboard to no
@@ -239,7 +240,7 @@ TEST_P(DesktopScreen, KeyboardComesBackToTheGameAfterAQuestion)
         Key("F2");
         Playing = Started(ShotWhen(Started, 1s));
     }
-    EXPECT_TRUE(Playing) << "F2 after the question did not start a game within 15 s";
+    EXPECT_TRUE(Playing) << "F2 after the question did not start a game within 15 s" << SeeShots();
 }
 
 TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
@@ -247,7 +248,7 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
     if (!Server().HasTitleBars())
         GTEST_SKIP() << "no title bar to double-click on this server";
     if (const std::optional<bool> Offered = Server().OffersMaximise(MainWindow)) {
-        EXPECT_FALSE(*Offered) << "the window manager offers to maximise the window";
+        EXPECT_FALSE(*Offered) << "the window manager offers to maximise the window" << SeeShots();
     }
     const QPoint FieldInWindow = Field - WindowGeometry.topLeft();
     const QSize Size = WindowGeometry.size();
@@ -310,7 +311,7 @@ TEST_P(DesktopScreen, MaximisingAQuestionKeepsItsSize)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     if (Server().OffersMaximise(Question) == false)
         GTEST_SKIP() << "the window manager offers no maximise button on the question";
     const QSize Size = WindowPlace(Question).Client.size();
@@ -332,7 +333,7 @@ TEST_P(DesktopScreen, MaximisingAQuestionKeepsItsSize)
     EXPECT_EQ(WindowPlace(Question).Client.size(), Size) << "the question changed its size" << SeeShots();
     Focus(Question);
     Key("Return");
-    EXPECT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    EXPECT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return" << SeeShots();
 }
 
 // How long the game takes to end on Ctrl+X with no game in progress: written down, not judged.
@@ -342,8 +343,8 @@ TEST_P(DesktopScreen, TimeToLeave)
     Key("ctrl+x");
     const std::optional<int> Status = WaitForExit(15s);
     const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Typed);
-    ASSERT_TRUE(Status) << "the game did not end within 15 s of Ctrl+X";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ASSERT_TRUE(Status) << "the game did not end within 15 s of Ctrl+X" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status << SeeShots();
     // One line a run and server, appended, as the servers' tests run side by side.
     if (std::FILE* Figures = std::fopen(ZYUMBRIK_FIGURES, "a")) {
         char When[32] = "";
@@ -373,12 +374,12 @@ TEST_P(RussianDesktop, CtrlXAsksAndLeaves)
     // Wayland keyboard by its place on a Latin keyboard.
     Key(GetParam().Server == TServerKind::Wayland ? "ctrl+x" : "ctrl+Cyrillic_che");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no exit question on Ctrl and the X key in the Russian layout";
+    ASSERT_FALSE(Question.empty()) << "no exit question on Ctrl and the X key in the Russian layout" << SeeShots();
     Focus(Question);
     Key("Return");
     const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end after Yes";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ASSERT_TRUE(Status) << "the game did not end after Yes" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status << SeeShots();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScreen, AllDesktops, ScreenName);

@@ -128,7 +128,7 @@ void GameOnScreen::SetUp()
     }
     ASSERT_EQ(FServer->Failure(), "") << "the display server did not start" << SeeShots();
     if (!KeyboardLayout.empty()) {
-        ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout;
+        ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout << SeeShots();
     }
     ASSERT_EQ(FServer->Failure(), "") << "the display server failed on the new layout" << SeeShots();
 
@@ -167,7 +167,7 @@ void GameOnScreen::TearDown()
     // Qt's warnings land there; in normal play the game has nothing to say.
     std::ifstream Log(ArtefactPath("game.log"));
     const std::string Printed{std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(Printed, "") << "the game printed this";
+    EXPECT_EQ(Printed, "") << "the game printed this" << SeeShots();
     if (HasFailure()) {
         // Moved to a folder of this run's own: a later passing run of the same test would write over them.
         namespace fs = std::filesystem;
@@ -260,13 +260,13 @@ QImage GameOnScreen::Shot()
     const std::string Path = ArtefactPath(std::to_string(FShots.size() + 1) + ".png");
     FShots.push_back(Path);
     const QImage Image = FServer->Shot(Path);
-    EXPECT_FALSE(Image.isNull()) << "no screenshot " << Path;
+    EXPECT_FALSE(Image.isNull()) << "no screenshot " << Path << SeeShots();
     return Image.convertToFormat(QImage::Format_RGB32);
 }
 
 void GameOnScreen::KeepShot(const QImage& Shot, const std::string& Suffix) const
 {
-    EXPECT_TRUE(Shot.save(QString::fromStdString(ArtefactPath(Suffix)), "PNG")) << ArtefactPath(Suffix);
+    EXPECT_TRUE(Shot.save(QString::fromStdString(ArtefactPath(Suffix)), "PNG")) << ArtefactPath(Suffix) << SeeShots();
 }
 
 QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Wanted,
@@ -488,8 +488,8 @@ void GameOnScreen::ExpectNewGameOnScreen()
         [&](const QImage& Taken) { return ScoreShown(Taken) && WormOnField(Taken) && AppleMismatches(Taken) == 0; },
         60s);
 
-    EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
-    EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";
+    EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption" << SeeShots();
+    EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score" << SeeShots();
     EXPECT_FALSE(PauseShown(Shot));
 
     // Seven strands, one row each, straight to the right, in the worm's own pure green: inner strands 41 pixels
@@ -505,27 +505,27 @@ void GameOnScreen::ExpectNewGameOnScreen()
                 ++Count;
             }
         const int Expected = (Y == 39 || Y == 45) ? 39 : 41;
-        EXPECT_EQ(Count, Last - First + 1) << "row " << Y << " is broken";
-        EXPECT_GE(Count, Expected) << "row " << Y;
-        EXPECT_LE(Count, Expected + 1) << "row " << Y;
-        EXPECT_EQ(FieldPixel(Shot, First - 1, Y), Black) << "row " << Y << " before the tail";
-        EXPECT_EQ(FieldPixel(Shot, Last + 1, Y), Black) << "row " << Y << " after the head";
+        EXPECT_EQ(Count, Last - First + 1) << "row " << Y << " is broken" << SeeShots();
+        EXPECT_GE(Count, Expected) << "row " << Y << SeeShots();
+        EXPECT_LE(Count, Expected + 1) << "row " << Y << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, First - 1, Y), Black) << "row " << Y << " before the tail" << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, Last + 1, Y), Black) << "row " << Y << " after the head" << SeeShots();
     }
 
-    EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): "
-                                        << FirstMismatch;
+    EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): " << FirstMismatch
+                                        << SeeShots();
     for (const QPoint Corner :
          {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(), FirstApple.bottomRight()})
-        EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y();
+        EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y() << SeeShots();
     // Nothing is drawn around the picture.
     const QRect Around = FirstApple.adjusted(-1, -1, 1, 1);
     for (int X = Around.left(); X <= Around.right(); ++X) {
-        EXPECT_EQ(FieldPixel(Shot, X, Around.top()), Black) << X << "," << Around.top();
-        EXPECT_EQ(FieldPixel(Shot, X, Around.bottom()), Black) << X << "," << Around.bottom();
+        EXPECT_EQ(FieldPixel(Shot, X, Around.top()), Black) << X << "," << Around.top() << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, X, Around.bottom()), Black) << X << "," << Around.bottom() << SeeShots();
     }
     for (int Y = Around.top(); Y <= Around.bottom(); ++Y) {
-        EXPECT_EQ(FieldPixel(Shot, Around.left(), Y), Black) << Around.left() << "," << Y;
-        EXPECT_EQ(FieldPixel(Shot, Around.right(), Y), Black) << Around.right() << "," << Y;
+        EXPECT_EQ(FieldPixel(Shot, Around.left(), Y), Black) << Around.left() << "," << Y << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, Around.right(), Y), Black) << Around.right() << "," << Y << SeeShots();
     }
 }
 
