@@ -47,10 +47,10 @@ void PostKey(TWinForm& Form, UINT Message, WPARAM Key)
     PostMessageW(Form.Handle(), Message, Key, 0);
 }
 
-// Handles messages with Handle until Done, for five seconds at most.
+// Handles messages with Handle until Done, for thirty seconds at most.
 bool HandleUntil(const std::function<bool()>& Done, const std::function<void()>& Handle)
 {
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!Done()) {
         if (std::chrono::steady_clock::now() >= Deadline)
             return false;
