@@ -218,7 +218,7 @@ void GameOnScreen::KeyUp(const std::string& Key)
 
 void GameOnScreen::Focus(const std::string& Window)
 {
-    EXPECT_TRUE(FServer->Focus(Window)) << "window " << Window << " did not take the focus within 30 s" << SeeShots();
+    EXPECT_TRUE(FServer->Focus(Window)) << "window " << Window << " did not take the focus" << SeeShots();
 }
 
 std::string GameOnScreen::WaitForWindow(const std::string& Name, std::chrono::milliseconds Timeout)
