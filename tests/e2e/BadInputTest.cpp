@@ -4,7 +4,7 @@
 // it must stay responsive, run one game loop only, and keep a paused game paused and a playing one playing.
 #include "GameOnScreen.h"
 
-#include <thread>
+#include <chrono>
 
 using namespace std::chrono_literals;
 
@@ -21,21 +21,21 @@ TEST_P(GameOnScreen, NewTypedDuringAGameStartsNoSecondLoop)
     // would step on after that, or release them again.
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     Focus(Question);
     Key("Return");
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on Yes";
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on Yes" << SeeShots();
     Focus(MainWindow);
     QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
-    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
+    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop" << SeeShots();
     EXPECT_TRUE(HoldsFor([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 500ms))
-        << "something went on drawing after Stop";
+        << "something went on drawing after Stop" << SeeShots();
     Shot = this->Shot();
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
-    EXPECT_FALSE(WaitForExit(0ms)) << "the game ended";
+    EXPECT_FALSE(WaitForExit(0ms)) << "the game ended" << SeeShots();
 
     // And the next game starts as the first did.
-    ASSERT_TRUE(WormOnField(NewGame())) << "no new game after Stop";
+    ASSERT_TRUE(WormOnField(NewGame())) << "no new game after Stop" << SeeShots();
     ExpectPlaying("New after Stop");
 }
 
@@ -43,7 +43,7 @@ TEST_P(GameOnScreen, FocusGoingBackAndForthKeepsTheGamePaused)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     const std::string Other = OpenOtherWindow("other-program");
-    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear" << SeeShots();
     Focus(Other);
     ExpectPaused("leaving the window");
     // Coming back does not resume, however often and quickly the focus goes to and fro.
@@ -92,19 +92,19 @@ TEST_P(GameOnScreen, QuestionOpenWhileKeysArrive)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     Focus(Question);
     // The game waits for the answer.
     const QImage Asked = Shot();
     EXPECT_TRUE(HoldsFor([&](const QImage& Taken) { return FieldsEqual(Asked, Taken); }, 500ms))
-        << "the worm moved on while the question was open";
+        << "the worm moved on while the question was open" << SeeShots();
     // The game's keys go to the question while it is open. Escape answers No; a Windows question with Yes and No
     // only has no Cancel to press, and there its No is N, the button's mnemonic (Wine takes Escape as well).
     Key("F2 F3 F9 F4");
     const std::string No = GetParam().Server == TServerKind::Wine ? "n" : "Escape";
     Key(No);
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on " << No;
-    EXPECT_TRUE(FindWindow("^Настройки$").empty()) << "F9 opened the settings during a game";
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not close on " << No << SeeShots();
+    EXPECT_TRUE(FindWindow("^Настройки$").empty()) << "F9 opened the settings during a game" << SeeShots();
     Focus(MainWindow);
     ExpectPlaying("No to the stop question");
     Key("F3");
@@ -115,6 +115,21 @@ TEST_P(GameOnScreen, KeyboardUnpluggedPausesLikeLeaving)
 {
     if (!Server().KeyboardComesAndGoes())
         GTEST_SKIP() << "the X server's keyboard cannot be unplugged";
+    // The game takes up a new keyboard when it hears of it, by a request of its own, and a key the compositor
+    // sends before that is lost. Ctrl+X shows when it is done: typed until the exit question opens (a second
+    // one goes to the question), which No then closes, leaving a pause as it was.
+    const auto KeyboardTakenUp = [this](const std::string& What) {
+        std::string Question;
+        for (const auto Deadline = std::chrono::steady_clock::now() + 60s;
+             Question.empty() && std::chrono::steady_clock::now() < Deadline;) {
+            Key("ctrl+x");
+            Question = WaitForWindow("Внимание, вопрос!", 2s);
+        }
+        ASSERT_FALSE(Question.empty()) << "no exit question on Ctrl+X within 60 s after " << What << SeeShots();
+        Key("Escape");
+        ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s))
+            << "the exit question did not close on Escape after " << What << SeeShots();
+    };
     ASSERT_TRUE(WormOnField(NewGame()));
     // With no keyboard left the compositor takes the keyboard focus away, which is leaving the window.
     ASSERT_TRUE(Server().UnplugKeyboard());
@@ -123,7 +138,8 @@ TEST_P(GameOnScreen, KeyboardUnpluggedPausesLikeLeaving)
     // The game hears of the new keyboard through its own event processing, which a pause keeps running; that
     // must not resume it.
     EXPECT_TRUE(HoldsFor([this](const QImage& Taken) { return PauseShown(Taken); }, 1s))
-        << "the keyboard's return ended the pause";
+        << "the keyboard's return ended the pause" << SeeShots();
+    KeyboardTakenUp("the keyboard came back");
     ExpectPaused("the keyboard came back");
     Key("F3");
     ExpectPlaying("F3 on the keyboard that came back");
@@ -133,9 +149,8 @@ TEST_P(GameOnScreen, KeyboardUnpluggedPausesLikeLeaving)
     ExpectPaused("F3");
     ASSERT_TRUE(Server().UnplugKeyboard());
     ASSERT_TRUE(Server().PlugKeyboard());
-    // The game takes up the new keyboard when it hears of it, by a request of its own; a key the compositor
-    // sends before that is lost, and nothing on the screen shows when it is done.
-    std::this_thread::sleep_for(1s);
+    KeyboardTakenUp("the keyboard went and came back during the pause");
+    ExpectPaused("the keyboard went and came back during the pause");
     Key("F3");
     ExpectPlaying("a keyboard gone and back during the pause, then F3");
 }

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <numbers>
-#include <thread>
+#include <sstream>
 
 using namespace std::chrono_literals;
 
@@ -28,36 +28,46 @@ const auto AllDesktops = ::testing::Values(TScreen{TServerKind::X11, 1}, TScreen
 class DesktopScreen : public GameOnScreen {
 protected:
     // The centre of the field pixels that are worm green on After and were not on Before: where the head has
-    // crawled in between, in field coordinates; nothing when it has not moved.
-    std::optional<QPointF> NewGreen(const QImage& Before, const QImage& After) const
+    // crawled in between, in field coordinates; nothing when it has not moved. Count: how many there are.
+    std::optional<QPointF> NewGreen(const QImage& Before, const QImage& After, int* Count = nullptr) const
     {
         QPointF Sum;
-        int Count = 0;
+        int New = 0;
         for (int Y = 0; Y < FieldHeight; ++Y)
             for (int X = 0; X < FieldWidth; ++X)
                 if (FieldPixel(After, X, Y) == Green && FieldPixel(Before, X, Y) != Green) {
                     Sum += QPointF(X, Y);
-                    ++Count;
+                    ++New;
                 }
+        if (Count)
+            *Count = New;
         // Less than a step of a worm seven strands thick is no movement.
-        if (Count < 7)
+        if (New < 7)
             return std::nullopt;
-        return Sum / Count;
+        return Sum / New;
     }
 
-    // Three stretches of the head's way, each some 1 s long: a worm that goes straight keeps its heading from
-    // one to the next and gets away from where it was; one that circles turns by the same angle every
-    // stretch and stays near its circle.
+    // Three stretches of the head's way, each some 20 pixels of crawl or more, however long that takes: a worm
+    // that goes straight keeps its heading from one to the next and gets away from where it was; one that
+    // circles turns by the same angle every stretch and stays near its circle.
     void ExpectGoesStraight(const std::string& What)
     {
+        // Seven strands that crawl on 20 pixels turn that many of the field green.
+        constexpr int Stretch = 20, NewPixels = 7 * Stretch;
         std::vector<QImage> Shots{Shot()};
         std::vector<QPointF> Heads;
-        for (int Stretch = 0; Stretch < 3; ++Stretch) {
-            std::this_thread::sleep_for(1s);
-            Shots.push_back(Shot());
+        for (int Part = 0; Part < 3; ++Part) {
+            int Count = 0;
+            Shots.push_back(ShotWhen(
+                [&](const QImage& Taken) {
+                    NewGreen(Shots.back(), Taken, &Count);
+                    return Count >= NewPixels;
+                },
+                60s));
             const std::optional<QPointF> Head = NewGreen(Shots[Shots.size() - 2], Shots.back());
-            ASSERT_TRUE(Head) << "the worm did not crawl on in stretch " << Stretch + 1 << " after " << What
-                              << (FindWindow("^zyumbrik$").empty() ? "" : ": it crashed");
+            ASSERT_TRUE(Head && Count >= NewPixels)
+                << "the worm crawled " << Count / 7 << " pixels, not " << Stretch << ", in 60 s in stretch " << Part + 1
+                << " after " << What << (FindWindow("^zyumbrik$").empty() ? "" : ": it crashed") << SeeShots();
             Heads.push_back(*Head);
         }
         const QPointF First = Heads[1] - Heads[0], Second = Heads[2] - Heads[1], Gone = Heads[2] - Heads[0];
@@ -66,11 +76,14 @@ protected:
                                     2 * std::numbers::pi)) *
             180 / std::numbers::pi;
         const double Way = std::hypot(First.x(), First.y()) + std::hypot(Second.x(), Second.y());
-        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees from one stretch to the next after " << What
-                            << ": an arrow still held";
-        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 0.95 * Way) << "the head's way is not straight after " << What;
+        EXPECT_LT(Turn, 10) << "the worm turned by " << Turn << " degrees, not under 10, from one stretch to the next "
+                            << "after " << What << ": an arrow still held" << SeeShots();
+        EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 0.95 * Way)
+            << "the head got " << std::hypot(Gone.x(), Gone.y()) << " pixels away on a way of " << Way
+            << ", not straight, after " << What << SeeShots();
         EXPECT_GT(std::hypot(Gone.x(), Gone.y()), 15)
-            << "the head stayed where it was after " << What << ": the worm circles";
+            << "the head got " << std::hypot(Gone.x(), Gone.y()) << " pixels away, not over 15, after " << What
+            << ": the worm circles" << SeeShots();
     }
 
     // The share of the pixels in Area (screen coordinates) that are black on Shot, as the field is where nothing
@@ -101,15 +114,16 @@ protected:
                 return Settled && (Now.isEmpty() || BlackShare(Taken, Now) < 0.5);
             },
             10s);
-        ASSERT_TRUE(Over) << "no screenshot";
+        ASSERT_TRUE(Over) << "no screenshot" << SeeShots();
         if (Over->isEmpty()) {
             // Where the server put it, nothing of the field can cover it; the keyboard is still checked.
             RecordProperty("NotOverTheField", What);
-            ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+            ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window" << SeeShots();
             return;
         }
-        ASSERT_LT(BlackShare(Before, *Over), 0.5) << "the " << What << " did not open in front of the field";
-        ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window";
+        ASSERT_LT(BlackShare(Before, *Over), 0.5)
+            << "the " << What << " did not open in front of the field" << SeeShots();
+        ASSERT_TRUE(Server().Raise(MainWindow)) << "raising the main window" << SeeShots();
         // The field, black but for the worm and the apple, over what the window showed; watched for the time
         // in which a field raised over the window would show.
         double Covered = 0;
@@ -120,7 +134,7 @@ protected:
             },
             700ms))
             << "the field covers the " << What << " after the player raised the main window: " << int(Covered * 100)
-            << " % of its part over the field turned black";
+            << " % of its part over the field turned black" << SeeShots();
     }
 };
 
@@ -128,20 +142,32 @@ TEST_P(DesktopScreen, ArrowReleasedInAnotherWindowDoesNotStayHeld)
 {
     // The other program is there before the game starts, so that the arrow is held only for a moment.
     const std::string Other = OpenOtherWindow("other-program");
-    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear" << SeeShots();
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     // First slantwise down into the open field, and straight on once Right is released in the game's own
-    // window. Held for a few steps' turn only: a worm headed straight down reaches the bottom edge before the
-    // scenario is over on a busy machine.
-    KeyDown("Right");
-    std::this_thread::sleep_for(120ms);
-    KeyUp("Right");
-    const auto Down = [this](const QImage& Shot) {
-        const std::set<int> Rows = GreenRows(Shot);
-        return !Rows.empty() && *Rows.rbegin() > 50;
+    // window. Held only until the turn shows, which on a busy machine may be half a circle later: so the turn
+    // starts in the middle of the top rows, with room below and to the left of it for the rest of the scenario.
+    const auto Below = [this](int Row) {
+        return [this, Row](const QImage& Shot) {
+            const std::set<int> Rows = GreenRows(Shot);
+            return !Rows.empty() && *Rows.rbegin() > Row;
+        };
     };
-    ASSERT_TRUE(Down(ShotWhen(Down, 10s))) << "the worm did not turn downwards";
+    const auto HeadPastTheMiddle = [this](const QImage& Shot) {
+        for (int Y = 0; Y < FieldHeight; ++Y)
+            if (FieldPixel(Shot, FieldWidth / 2, Y) == Green)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(HeadPastTheMiddle(ShotWhen(HeadPastTheMiddle, 120s)))
+        << "the worm did not reach the middle of the field within 120 s" << SeeShots();
+    KeyDown("Right");
+    const bool Turned = Below(45)(ShotWhen(Below(45), 60s));
+    KeyUp("Right");
+    ASSERT_TRUE(Turned) << "the worm did not turn downwards within 60 s of Right held" << SeeShots();
+    ASSERT_TRUE(Below(50)(ShotWhen(Below(50), 60s)))
+        << "the worm did not get below row 50 within 60 s of its turn" << SeeShots();
     ExpectGoesStraight("Right was released in the game's window");
 
     KeyDown("Left");
@@ -166,24 +192,24 @@ TEST_P(DesktopScreen, QuestionsStayInFrontOfTheMainWindow)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     ExpectInFrontAfterRaisingMainWindow(Question, "stop question");
     // Return goes to the question, whose default is Yes: the game stops.
     Key("Return");
-    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return" << SeeShots();
     QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
-    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop";
-    EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop";
+    EXPECT_TRUE(FieldAllBlack(Shot)) << "the field was not cleared on Stop" << SeeShots();
+    EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0) << "the score shows after Stop" << SeeShots();
 
     // The end-of-game message as well: nobody steers, the worm crawls into the right edge. The player clicks
     // the game to go on rather than wait for weston's fade (see KeyboardComesBackToTheGameAfterAQuestion).
     Focus(MainWindow);
     ASSERT_TRUE(WormOnField(NewGame()));
     const std::string Message = WaitForWindow("^zyumbrik$", 180s);
-    ASSERT_FALSE(Message.empty()) << "no end-of-game message";
+    ASSERT_FALSE(Message.empty()) << "no end-of-game message" << SeeShots();
     ExpectInFrontAfterRaisingMainWindow(Message, "end-of-game message");
     Key("Return");
-    EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return";
+    EXPECT_TRUE(WaitUntilGone("^zyumbrik$", 15s)) << "the message did not take Return" << SeeShots();
 }
 
 // Once a question is answered, the keys go to the game again without the player clicking it.
@@ -191,17 +217,17 @@ TEST_P(DesktopScreen, KeyboardComesBackToTheGameAfterAQuestion)
 {
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
-    ASSERT_FALSE(WaitForWindow("Внимание, вопрос!", 15s).empty()) << "no stop question";
+    ASSERT_FALSE(WaitForWindow("Внимание, вопрос!", 15s).empty()) << "no stop question" << SeeShots();
     // A Return typed before the question has the keyboard reaches nobody: typed again until it is answered.
     const auto Deadline = std::chrono::steady_clock::now() + 15s;
     do
         Key("Return");
     while (!WaitUntilGone("Внимание, вопрос!", 1s) && std::chrono::steady_clock::now() < Deadline);
-    ASSERT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "the question did not take Return";
+    ASSERT_TRUE(FindWindow("Внимание, вопрос!").empty()) << "the question did not take Return" << SeeShots();
     ASSERT_TRUE(FieldAllBlack(ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s)))
-        << "the field was not cleared on Stop";
+        << "the field was not cleared on Stop" << SeeShots();
     if (GetParam().Server != TServerKind::Weston) {
-        EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game";
+        EXPECT_TRUE(WormOnField(NewGame())) << "F2 after the question did not start a game" << SeeShots();
         return;
     }
     // weston fades a closed window out for about a second, and until it is gone gives the keyboard to no
@@ -214,7 +240,7 @@ TEST_P(DesktopScreen, KeyboardComesBackToTheGameAfterAQuestion)
         Key("F2");
         Playing = Started(ShotWhen(Started, 1s));
     }
-    EXPECT_TRUE(Playing) << "F2 after the question did not start a game within 15 s";
+    EXPECT_TRUE(Playing) << "F2 after the question did not start a game within 15 s" << SeeShots();
 }
 
 TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
@@ -222,7 +248,7 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
     if (!Server().HasTitleBars())
         GTEST_SKIP() << "no title bar to double-click on this server";
     if (const std::optional<bool> Offered = Server().OffersMaximise(MainWindow)) {
-        EXPECT_FALSE(*Offered) << "the window manager offers to maximise the window";
+        EXPECT_FALSE(*Offered) << "the window manager offers to maximise the window" << SeeShots();
     }
     const QPoint FieldInWindow = Field - WindowGeometry.topLeft();
     const QSize Size = WindowGeometry.size();
@@ -236,17 +262,43 @@ TEST_P(DesktopScreen, MaximisingKeepsTheWindowsSize)
         SCOPED_TRACE(Way.What);
         ASSERT_TRUE(Server().Maximise(MainWindow, Way.By));
         // A toolkit may let the window be maximised for a moment before it asks for its own size back: what
-        // counts is where it settles, and there is no sign of having settled to wait for.
-        std::this_thread::sleep_for(1500ms);
-        const QImage Shot = this->Shot();
+        // counts is where it settles. The settings, which open only while no game runs, show once the game has
+        // handled what came before F9, the click among it; then the window must keep its place and size, and
+        // the field its place, over five screenshots.
+        Key("F9");
+        const std::string Settings = WaitForWindow("^Настройки$", 60s);
+        ASSERT_FALSE(Settings.empty()) << "no settings within 60 s of F9 after " << Way.What << SeeShots();
+        Focus(Settings);
+        Key("space"); // OK, which has the focus first: nothing changed
+        ASSERT_TRUE(WaitUntilGone("^Настройки$", 60s)) << "the settings did not close on OK" << SeeShots();
+        Focus(MainWindow);
+        QImage Shot;
+        std::string Seen;
+        const bool Settled = SettlesWithin([this] { return this->Shot(); },
+                                           [this](const QImage& Taken) {
+                                               WindowGeometry = WindowPlace(MainWindow).Client;
+                                               const std::optional<QPoint> Found = LocateField(Taken);
+                                               std::ostringstream Place;
+                                               Place << "client area " << WindowGeometry.x() << ","
+                                                     << WindowGeometry.y() << " " << WindowGeometry.width() << "x"
+                                                     << WindowGeometry.height() << ", field ";
+                                               if (Found)
+                                                   Place << Found->x() << "," << Found->y();
+                                               else
+                                                   Place << "not found";
+                                               return Place.str();
+                                           },
+                                           5, 60s, &Shot, &Seen);
         KeepShot(Shot, Way.Kept);
-        ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on " << Way.What;
-        WindowGeometry = WindowPlace(MainWindow).Client;
-        EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width";
-        EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size";
+        ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on " << Way.What << SeeShots();
+        ASSERT_TRUE(Settled) << "the window did not settle within 60 s of " << Way.What << ": last " << Seen
+                             << SeeShots();
+        EXPECT_EQ(WindowGeometry.width(), 647) << "the window's client area changed its width" << SeeShots();
+        EXPECT_EQ(WindowGeometry.size(), Size) << "the window's client area changed its size" << SeeShots();
         const std::optional<QPoint> Found = LocateField(Shot);
-        ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What;
-        EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow) << "the field moved inside the window";
+        ASSERT_TRUE(Found) << "no black 630 x 360 field inside the window after " << Way.What << SeeShots();
+        EXPECT_EQ(*Found - WindowGeometry.topLeft(), FieldInWindow)
+            << "the field moved inside the window" << SeeShots();
     }
 }
 
@@ -259,20 +311,29 @@ TEST_P(DesktopScreen, MaximisingAQuestionKeepsItsSize)
     ASSERT_TRUE(WormOnField(NewGame()));
     Key("F4");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no stop question";
+    ASSERT_FALSE(Question.empty()) << "no stop question" << SeeShots();
     if (Server().OffersMaximise(Question) == false)
         GTEST_SKIP() << "the window manager offers no maximise button on the question";
     const QSize Size = WindowPlace(Question).Client.size();
     ASSERT_TRUE(Server().Maximise(Question, TDisplayServer::TMaximiseBy::Button));
-    // Where it settles counts, as with the main window above.
-    std::this_thread::sleep_for(1500ms);
-    KeepShot(Shot(), "question-maximised.png");
-    ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on a click on the question's maximise button";
-    ASSERT_EQ(FindWindow("Внимание, вопрос!"), Question) << "the question went";
-    EXPECT_EQ(WindowPlace(Question).Client.size(), Size) << "the question changed its size";
+    // Where it settles counts, as with the main window above: the same size over five screenshots.
+    QImage Shot;
+    std::string Seen;
+    const bool Settled = SettlesWithin([this] { return this->Shot(); },
+                                       [&](const QImage&) {
+                                           const QSize Now = WindowPlace(Question).Client.size();
+                                           return FindWindow("Внимание, вопрос!") + " " + std::to_string(Now.width()) +
+                                                  "x" + std::to_string(Now.height());
+                                       },
+                                       5, 60s, &Shot, &Seen);
+    KeepShot(Shot, "question-maximised.png");
+    ASSERT_FALSE(WaitForExit(0ms)) << "the game ended on a click on the question's maximise button" << SeeShots();
+    ASSERT_TRUE(Settled) << "the question did not settle within 60 s of the click: last " << Seen << SeeShots();
+    ASSERT_EQ(FindWindow("Внимание, вопрос!"), Question) << "the question went" << SeeShots();
+    EXPECT_EQ(WindowPlace(Question).Client.size(), Size) << "the question changed its size" << SeeShots();
     Focus(Question);
     Key("Return");
-    EXPECT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return";
+    EXPECT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the question did not take Return" << SeeShots();
 }
 
 // How long the game takes to end on Ctrl+X with no game in progress: written down, not judged.
@@ -282,8 +343,8 @@ TEST_P(DesktopScreen, TimeToLeave)
     Key("ctrl+x");
     const std::optional<int> Status = WaitForExit(15s);
     const auto Took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Typed);
-    ASSERT_TRUE(Status) << "the game did not end within 15 s of Ctrl+X";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ASSERT_TRUE(Status) << "the game did not end within 15 s of Ctrl+X" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status << SeeShots();
     // One line a run and server, appended, as the servers' tests run side by side.
     if (std::FILE* Figures = std::fopen(ZYUMBRIK_FIGURES, "a")) {
         char When[32] = "";
@@ -313,12 +374,12 @@ TEST_P(RussianDesktop, CtrlXAsksAndLeaves)
     // Wayland keyboard by its place on a Latin keyboard.
     Key(GetParam().Server == TServerKind::Wayland ? "ctrl+x" : "ctrl+Cyrillic_che");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no exit question on Ctrl and the X key in the Russian layout";
+    ASSERT_FALSE(Question.empty()) << "no exit question on Ctrl and the X key in the Russian layout" << SeeShots();
     Focus(Question);
     Key("Return");
     const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end after Yes";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ASSERT_TRUE(Status) << "the game did not end after Yes" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status << SeeShots();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopScreen, AllDesktops, ScreenName);

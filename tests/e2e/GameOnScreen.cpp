@@ -85,6 +85,8 @@ void GameOnScreen::SetUp()
     for (const auto& Entry : std::filesystem::directory_iterator(ZYUMBRIK_SHOT_DIR))
         if (Entry.path().filename().string().starts_with(FName + "-"))
             std::filesystem::remove(Entry.path());
+    FKept = std::string(ZYUMBRIK_SHOT_DIR) + "/failed-" + FName + "-" + std::to_string(getpid()) + "-" +
+            std::to_string(std::time(nullptr));
 
     // The Windows and other builds are there only where the build, or the environment, says where they are.
     std::vector<std::string> Command = {ZYUMBRIK_BINARY};
@@ -124,19 +126,20 @@ void GameOnScreen::SetUp()
     case TServerKind::Wine: FServer = StartWine(Screen, ArtefactPath("server.log")); break;
     case TServerKind::Other: FServer = StartXvfb(Screen, ArtefactPath("server.log")); break;
     }
-    ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
+    ASSERT_EQ(FServer->Failure(), "") << "the display server did not start" << SeeShots();
     if (!KeyboardLayout.empty()) {
-        ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout;
+        ASSERT_TRUE(FServer->SetLayout(KeyboardLayout)) << "no keyboard layout " << KeyboardLayout << SeeShots();
     }
-    ASSERT_EQ(FServer->Failure(), "") << "see " << ArtefactPath("server.log");
+    ASSERT_EQ(FServer->Failure(), "") << "the display server failed on the new layout" << SeeShots();
 
     std::vector<std::string> Env;
     if (Scale() != 1 && !ScaledOutput)
         Env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
     FGame = FServer->Start(Command, Env, ArtefactPath("game.log"));
-    ASSERT_EQ(FServer->Failure(), "");
-    MainWindow = WaitForWindow("З ю м б р и к", 30s);
-    ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear";
+    ASSERT_EQ(FServer->Failure(), "") << "the game did not start" << SeeShots();
+    // Under Wine, or qemu for another processor, the game takes seconds to start on a quiet machine.
+    MainWindow = WaitForWindow("З ю м б р и к", 120s);
+    ASSERT_FALSE(MainWindow.empty()) << "the main window did not appear within 120 s" << SeeShots();
     Focus(MainWindow);
 
     // The field is found by its look, a black 630 x 360 rectangle framed by the window's background, so
@@ -149,10 +152,10 @@ void GameOnScreen::SetUp()
             WindowGeometry = WindowPlace(MainWindow).Client;
             return (Found = LocateField(Shot)).has_value();
         },
-        20s);
-    ASSERT_TRUE(Found) << "no black " << FieldWidth * Scale() << " x " << FieldHeight * Scale()
+        60s);
+    ASSERT_TRUE(Found) << "within 60 s, no black " << FieldWidth * Scale() << " x " << FieldHeight * Scale()
                        << " field inside the window at " << WindowGeometry.x() << "," << WindowGeometry.y() << " "
-                       << WindowGeometry.width() << "x" << WindowGeometry.height();
+                       << WindowGeometry.width() << "x" << WindowGeometry.height() << SeeShots();
     Field = *Found;
 }
 
@@ -164,12 +167,11 @@ void GameOnScreen::TearDown()
     // Qt's warnings land there; in normal play the game has nothing to say.
     std::ifstream Log(ArtefactPath("game.log"));
     const std::string Printed{std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(Printed, "") << "the game printed this";
+    EXPECT_EQ(Printed, "") << "the game printed this" << SeeShots();
     if (HasFailure()) {
         // Moved to a folder of this run's own: a later passing run of the same test would write over them.
         namespace fs = std::filesystem;
-        const fs::path Kept = fs::path(ZYUMBRIK_SHOT_DIR) / ("failed-" + FName + "-" + std::to_string(getpid()) + "-" +
-                                                             std::to_string(std::time(nullptr)));
+        const fs::path Kept = FKept;
         std::error_code Error;
         fs::create_directories(Kept, Error);
         const auto Keep = [&](const std::string& Path) {
@@ -201,22 +203,22 @@ std::string GameOnScreen::ArtefactPath(const std::string& Suffix) const
 
 void GameOnScreen::Key(const std::string& Keys)
 {
-    EXPECT_TRUE(FServer->Key(Keys)) << "keys " << Keys;
+    EXPECT_TRUE(FServer->Key(Keys)) << "the keys " << Keys << " were not typed" << SeeShots();
 }
 
 void GameOnScreen::KeyDown(const std::string& Key)
 {
-    EXPECT_TRUE(FServer->KeyDown(Key)) << "key down " << Key;
+    EXPECT_TRUE(FServer->KeyDown(Key)) << "the key " << Key << " was not pressed" << SeeShots();
 }
 
 void GameOnScreen::KeyUp(const std::string& Key)
 {
-    EXPECT_TRUE(FServer->KeyUp(Key)) << "key up " << Key;
+    EXPECT_TRUE(FServer->KeyUp(Key)) << "the key " << Key << " was not released" << SeeShots();
 }
 
 void GameOnScreen::Focus(const std::string& Window)
 {
-    EXPECT_TRUE(FServer->Focus(Window)) << "focus on " << Window;
+    EXPECT_TRUE(FServer->Focus(Window)) << "window " << Window << " did not take the focus" << SeeShots();
 }
 
 std::string GameOnScreen::WaitForWindow(const std::string& Name, std::chrono::milliseconds Timeout)
@@ -258,13 +260,13 @@ QImage GameOnScreen::Shot()
     const std::string Path = ArtefactPath(std::to_string(FShots.size() + 1) + ".png");
     FShots.push_back(Path);
     const QImage Image = FServer->Shot(Path);
-    EXPECT_FALSE(Image.isNull()) << "no screenshot " << Path;
+    EXPECT_FALSE(Image.isNull()) << "no screenshot " << Path << SeeShots();
     return Image.convertToFormat(QImage::Format_RGB32);
 }
 
 void GameOnScreen::KeepShot(const QImage& Shot, const std::string& Suffix) const
 {
-    EXPECT_TRUE(Shot.save(QString::fromStdString(ArtefactPath(Suffix)), "PNG")) << ArtefactPath(Suffix);
+    EXPECT_TRUE(Shot.save(QString::fromStdString(ArtefactPath(Suffix)), "PNG")) << ArtefactPath(Suffix) << SeeShots();
 }
 
 QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Wanted,
@@ -279,15 +281,38 @@ QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool
 }
 
 bool HoldsThroughout(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Holds,
-                     std::chrono::milliseconds Duration)
+                     std::chrono::milliseconds Duration, int MinShots)
 {
     const auto Deadline = std::chrono::steady_clock::now() + Duration;
-    for (;;) {
+    for (int Shots = 1;; ++Shots) {
         const QImage Image = Take();
         if (Image.isNull() || !Holds(Image))
             return false;
-        if (std::chrono::steady_clock::now() >= Deadline)
+        if (Shots >= MinShots && std::chrono::steady_clock::now() >= Deadline)
             return true;
+    }
+}
+
+bool SettlesWithin(const std::function<QImage()>& Take, const std::function<std::string(const QImage&)>& Look,
+                   int Times, std::chrono::milliseconds Timeout, QImage* Shot, std::string* Seen)
+{
+    const auto Deadline = std::chrono::steady_clock::now() + Timeout;
+    std::string Last;
+    for (int Same = 0;;) {
+        const QImage Image = Take();
+        if (Image.isNull())
+            return false;
+        const std::string Now = Look(Image);
+        Same = Same > 0 && Now == Last ? Same + 1 : 1;
+        Last = Now;
+        if (Shot)
+            *Shot = Image;
+        if (Seen)
+            *Seen = Now;
+        if (Same >= Times)
+            return true;
+        if (std::chrono::steady_clock::now() >= Deadline)
+            return false;
     }
 }
 
@@ -377,49 +402,56 @@ bool GameOnScreen::ScoreShown(const QImage& Shot) const
 QImage GameOnScreen::NewGame()
 {
     Key("F2");
-    return ShotWhen([this](const QImage& Shot) { return WormOnField(Shot) && ScoreShown(Shot); }, 15s);
+    return ShotWhen([this](const QImage& Shot) { return WormOnField(Shot) && ScoreShown(Shot); }, 60s);
 }
 
 void GameOnScreen::ExpectPaused(const std::string& What)
 {
-    QImage Shot = ShotWhen([this](const QImage& Taken) { return PauseShown(Taken); }, 10s);
-    EXPECT_TRUE(PauseShown(Shot)) << "no pause notice after " << What;
-    // The step under way when the pause came completes; after it the field stands still.
-    QImage Before = Shot;
-    Shot = ShotWhen(
-        [&](const QImage& Taken) {
-            const bool Still = FieldsEqual(Before, Taken);
-            Before = Taken;
-            return Still;
-        },
-        10s);
+    QImage Shot = ShotWhen([this](const QImage& Taken) { return PauseShown(Taken); }, 30s);
+    EXPECT_TRUE(PauseShown(Shot)) << "no pause notice within 30 s after " << What << SeeShots();
+    // The step under way when the pause came completes, and may be shown late on a busy machine: still once the
+    // field is the same on three screenshots in a row.
+    const bool Still = SettlesWithin([this] { return this->Shot(); },
+                                     [this](const QImage& Taken) {
+                                         std::string Field;
+                                         Field.reserve(FieldWidth * FieldHeight * sizeof(QRgb));
+                                         for (int Y = 0; Y < FieldHeight; ++Y)
+                                             for (int X = 0; X < FieldWidth; ++X) {
+                                                 const QRgb Pixel = FieldPixel(Taken, X, Y);
+                                                 Field.append(reinterpret_cast<const char*>(&Pixel), sizeof Pixel);
+                                             }
+                                         return Field;
+                                     },
+                                     3, 30s, &Shot);
+    EXPECT_TRUE(Still) << "the field did not stand still within 30 s of the pause after " << What << SeeShots();
     EXPECT_TRUE(HoldsFor([&](const QImage& Later) { return FieldsEqual(Shot, Later); }, 500ms))
-        << "the field changed during the pause after " << What;
+        << "the field changed during the pause after " << What << SeeShots();
     const QImage Later = this->Shot();
-    EXPECT_TRUE(PauseShown(Later)) << "the pause notice went away by itself after " << What;
-    EXPECT_TRUE(WormOnField(Later)) << What;
-    EXPECT_TRUE(ScoreShown(Later)) << What;
+    EXPECT_TRUE(PauseShown(Later)) << "the pause notice went away by itself after " << What << SeeShots();
+    EXPECT_TRUE(WormOnField(Later)) << "no worm on the paused field after " << What << SeeShots();
+    EXPECT_TRUE(ScoreShown(Later)) << "no score over the paused field after " << What << SeeShots();
 }
 
 void GameOnScreen::ExpectPlaying(const std::string& What)
 {
     const QImage Before = Shot();
-    const QImage Shot = ShotWhen([&](const QImage& Taken) { return !FieldsEqual(Before, Taken); }, 10s);
-    EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stands still after " << What;
-    EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What;
-    EXPECT_TRUE(ScoreShown(Shot)) << What;
+    const QImage Shot = ShotWhen([&](const QImage& Taken) { return !FieldsEqual(Before, Taken); }, 30s);
+    EXPECT_FALSE(FieldsEqual(Before, Shot)) << "the worm stood still for 30 s after " << What << SeeShots();
+    EXPECT_FALSE(PauseShown(Shot)) << "a pause notice over a moving worm after " << What << SeeShots();
+    EXPECT_TRUE(ScoreShown(Shot)) << "no score over the moving worm after " << What << SeeShots();
 }
 
 void GameOnScreen::ExpectExitOnYes()
 {
     Key("ctrl+x");
-    const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no exit question";
+    const std::string Question = WaitForWindow("Внимание, вопрос!", 60s);
+    ASSERT_FALSE(Question.empty()) << "no exit question within 60 s of Ctrl+X" << SeeShots();
     Focus(Question);
     Key("Return"); // Yes is the default button
-    const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end after Yes";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    const std::optional<int> Status = WaitForExit(60s);
+    ASSERT_TRUE(Status) << "the game did not end within 60 s of Yes" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0)
+        << "the game ended with wait status " << *Status << ", not exit status 0" << SeeShots();
 }
 
 void GameOnScreen::ExpectNewGameOnScreen()
@@ -454,10 +486,10 @@ void GameOnScreen::ExpectNewGameOnScreen()
     // The worm moves on, so the shot is taken as soon as the new game is on the screen.
     const QImage Shot = ShotWhen(
         [&](const QImage& Taken) { return ScoreShown(Taken) && WormOnField(Taken) && AppleMismatches(Taken) == 0; },
-        15s);
+        60s);
 
-    EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption";
-    EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score";
+    EXPECT_GT(DarkPixels(Shot, CaptionArea), 0) << "no score caption" << SeeShots();
+    EXPECT_GT(DarkPixels(Shot, ScoreArea), 0) << "no score" << SeeShots();
     EXPECT_FALSE(PauseShown(Shot));
 
     // Seven strands, one row each, straight to the right, in the worm's own pure green: inner strands 41 pixels
@@ -473,27 +505,27 @@ void GameOnScreen::ExpectNewGameOnScreen()
                 ++Count;
             }
         const int Expected = (Y == 39 || Y == 45) ? 39 : 41;
-        EXPECT_EQ(Count, Last - First + 1) << "row " << Y << " is broken";
-        EXPECT_GE(Count, Expected) << "row " << Y;
-        EXPECT_LE(Count, Expected + 1) << "row " << Y;
-        EXPECT_EQ(FieldPixel(Shot, First - 1, Y), Black) << "row " << Y << " before the tail";
-        EXPECT_EQ(FieldPixel(Shot, Last + 1, Y), Black) << "row " << Y << " after the head";
+        EXPECT_EQ(Count, Last - First + 1) << "row " << Y << " is broken" << SeeShots();
+        EXPECT_GE(Count, Expected) << "row " << Y << SeeShots();
+        EXPECT_LE(Count, Expected + 1) << "row " << Y << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, First - 1, Y), Black) << "row " << Y << " before the tail" << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, Last + 1, Y), Black) << "row " << Y << " after the head" << SeeShots();
     }
 
-    EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): "
-                                        << FirstMismatch;
+    EXPECT_EQ(AppleMismatches(Shot), 0) << "the first apple is not the picture at (20, 257, 80, 317): " << FirstMismatch
+                                        << SeeShots();
     for (const QPoint Corner :
          {FirstApple.topLeft(), FirstApple.topRight(), FirstApple.bottomLeft(), FirstApple.bottomRight()})
-        EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y();
+        EXPECT_EQ(FieldPixel(Shot, Corner.x(), Corner.y()), Black) << Corner.x() << "," << Corner.y() << SeeShots();
     // Nothing is drawn around the picture.
     const QRect Around = FirstApple.adjusted(-1, -1, 1, 1);
     for (int X = Around.left(); X <= Around.right(); ++X) {
-        EXPECT_EQ(FieldPixel(Shot, X, Around.top()), Black) << X << "," << Around.top();
-        EXPECT_EQ(FieldPixel(Shot, X, Around.bottom()), Black) << X << "," << Around.bottom();
+        EXPECT_EQ(FieldPixel(Shot, X, Around.top()), Black) << X << "," << Around.top() << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, X, Around.bottom()), Black) << X << "," << Around.bottom() << SeeShots();
     }
     for (int Y = Around.top(); Y <= Around.bottom(); ++Y) {
-        EXPECT_EQ(FieldPixel(Shot, Around.left(), Y), Black) << Around.left() << "," << Y;
-        EXPECT_EQ(FieldPixel(Shot, Around.right(), Y), Black) << Around.right() << "," << Y;
+        EXPECT_EQ(FieldPixel(Shot, Around.left(), Y), Black) << Around.left() << "," << Y << SeeShots();
+        EXPECT_EQ(FieldPixel(Shot, Around.right(), Y), Black) << Around.right() << "," << Y << SeeShots();
     }
 }
 

@@ -48,10 +48,15 @@ std::optional<QPoint> LocateField(const QImage& Shot, const QRect& Within, int S
 // Takes screenshots until one satisfies Wanted or Timeout has passed, or none could be taken; returns the last.
 QImage WaitForShot(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Wanted,
                    std::chrono::milliseconds Timeout);
-// Takes screenshots for Duration: true when every one satisfies Holds. What must stay as it is (a field that
-// stands still, a box in front) is watched all that time, not looked at once at its end.
+// Takes screenshots for Duration and at least MinShots of them: true when every one satisfies Holds. What must
+// stay as it is (a field that stands still, a box in front) is watched all that time, not looked at once at its
+// end, however long a screenshot takes on a slow machine.
 bool HoldsThroughout(const std::function<QImage()>& Take, const std::function<bool(const QImage&)>& Holds,
-                     std::chrono::milliseconds Duration);
+                     std::chrono::milliseconds Duration, int MinShots = 5);
+// Takes screenshots until Look has read the same on Times of them in a row, or Timeout has passed: whether it
+// settled. Shot is the last screenshot, Seen what Look read on it.
+bool SettlesWithin(const std::function<QImage()>& Take, const std::function<std::string(const QImage&)>& Look,
+                   int Times, std::chrono::milliseconds Timeout, QImage* Shot = nullptr, std::string* Seen = nullptr);
 
 class GameOnScreen : public ::testing::TestWithParam<TScreen> {
 protected:
@@ -83,6 +88,8 @@ protected:
     // Takes screenshots until one satisfies Wanted or Timeout has passed; returns the last one.
     QImage ShotWhen(const std::function<bool(const QImage&)>& Wanted, std::chrono::milliseconds Timeout);
     bool HoldsFor(const std::function<bool(const QImage&)>& Holds, std::chrono::milliseconds Duration);
+    // Where the screenshots and logs of this test go if it fails, for the failure messages: "; see FOLDER".
+    std::string SeeShots() const { return "; see " + FKept; }
 
     // Pixels as 0xRRGGBB, by field coordinates; the paint box reaches one column and one row beyond the field.
     // Scaled, a field pixel is a square block of the screen's, which must be all one colour: a block that is
@@ -140,6 +147,8 @@ private:
     std::string ArtefactPath(const std::string& Suffix) const;
 
     std::string FName;
+    // build/e2e-screenshots/failed-TEST-PID-TIME, named when the test starts.
+    std::string FKept;
     std::unique_ptr<TDisplayServer> FServer;
     std::unique_ptr<TProcess> FGame;
     std::vector<std::unique_ptr<TProcess>> FOthers;

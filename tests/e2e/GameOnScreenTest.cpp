@@ -39,17 +39,17 @@ TEST_P(GameOnScreen, StartShowsBlackFieldInItsFrame)
     const QRgb ButtonFace = FieldPixel(Shot, -1, 0);
     EXPECT_NE(ButtonFace, 0x000000u);
     for (int Y = 0; Y <= 360; ++Y)
-        EXPECT_EQ(FieldPixel(Shot, 630, Y), ButtonFace) << "column 630, row " << Y;
+        EXPECT_EQ(FieldPixel(Shot, 630, Y), ButtonFace) << "column 630, row " << Y << SeeShots();
     for (int X = 0; X <= 630; ++X)
-        EXPECT_EQ(FieldPixel(Shot, X, 360), ButtonFace) << "row 360, column " << X;
+        EXPECT_EQ(FieldPixel(Shot, X, 360), ButtonFace) << "row 360, column " << X << SeeShots();
     EXPECT_FALSE(PauseShown(Shot));
     EXPECT_EQ(DarkPixels(Shot, ScoreCaptionAndScore), 0);
 
     // With no game in progress Exit asks nothing.
     Key("ctrl+x");
     const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end on Ctrl+X";
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ASSERT_TRUE(Status) << "the game did not end on Ctrl+X" << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status << SeeShots();
 }
 
 TEST_P(GameOnScreen, WindowOpensAtItsPlace)
@@ -82,23 +82,24 @@ TEST_P(GameOnScreen, ExitAnsweredNoPlaysOnAndYesLeaves)
     for (const std::string& No : NoKeys) {
         Key("ctrl+x");
         const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-        ASSERT_FALSE(Question.empty()) << "no exit question";
+        ASSERT_FALSE(Question.empty()) << "no exit question" << SeeShots();
         Focus(Question);
         Key(No);
-        ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s)) << "the exit question did not close on " << No;
-        EXPECT_FALSE(WaitForExit(300ms)) << "the game ended on " << No;
+        ASSERT_TRUE(WaitUntilGone("Внимание, вопрос!", 15s))
+            << "the exit question did not close on " << No << SeeShots();
+        EXPECT_FALSE(WaitForExit(300ms)) << "the game ended on " << No << SeeShots();
         Focus(MainWindow);
         ExpectPlaying(No + " to the exit question");
     }
 
     Key("ctrl+x");
     const std::string Question = WaitForWindow("Внимание, вопрос!", 15s);
-    ASSERT_FALSE(Question.empty()) << "no exit question";
+    ASSERT_FALSE(Question.empty()) << "no exit question" << SeeShots();
     Focus(Question);
     Key(YesKey);
     const std::optional<int> Status = WaitForExit(15s);
-    ASSERT_TRUE(Status) << "the game did not end on " << YesKey;
-    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status;
+    ASSERT_TRUE(Status) << "the game did not end on " << YesKey << SeeShots();
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << "wait status " << *Status << SeeShots();
 }
 
 TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
@@ -109,17 +110,18 @@ TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
     // Nobody steers: the worm crawls straight into the right edge, some 565 steps away. The wait only guards
     // against a hang: the pace follows the processor, and sanitizers or a busy machine slow it down a lot.
     const std::string Message = WaitForWindow("zyumbrik", 180s);
-    ASSERT_FALSE(Message.empty()) << "no end-of-game message";
+    ASSERT_FALSE(Message.empty()) << "no end-of-game message" << SeeShots();
     // The message's caption is the application's title.
     EXPECT_EQ(WindowName(Message), "zyumbrik");
     // The message lies over the field, which is black everywhere else.
     const std::optional<QImage> Beside = FieldBlackBeside(Message);
-    ASSERT_TRUE(Beside) << "the field is not black beside the message";
-    EXPECT_EQ(DarkPixels(*Beside, ScoreCaptionAndScore), 0) << "the score shows while the message is open";
+    ASSERT_TRUE(Beside) << "the field is not black beside the message" << SeeShots();
+    EXPECT_EQ(DarkPixels(*Beside, ScoreCaptionAndScore), 0)
+        << "the score shows while the message is open" << SeeShots();
 
     Focus(Message);
     Key("Return");
-    ASSERT_TRUE(WaitUntilGone("zyumbrik", 15s)) << "the message did not close on Return";
+    ASSERT_TRUE(WaitUntilGone("zyumbrik", 15s)) << "the message did not close on Return" << SeeShots();
     Focus(MainWindow);
     QImage Shot = ShotWhen([this](const QImage& Taken) { return FieldAllBlack(Taken); }, 10s);
     EXPECT_TRUE(FieldAllBlack(Shot));
@@ -139,7 +141,8 @@ TEST_P(GameOnScreen, CrashIntoRightEdgeStopsGame)
         << "while stopped: "
         << (Asked    ? "F4 asked a question"
             : Paused ? "F3 paused the game"
-                     : "the field changed");
+                     : "the field changed")
+        << SeeShots();
 }
 
 TEST_P(GameOnScreen, RightArrowTurnsClockwise)
@@ -154,10 +157,10 @@ TEST_P(GameOnScreen, RightArrowTurnsClockwise)
     KeyUp("Right");
     const std::set<int> Rows = GreenRows(Shot);
     ASSERT_FALSE(Rows.empty());
-    EXPECT_GT(*Rows.rbegin(), 45) << "the worm did not turn downwards";
+    EXPECT_GT(*Rows.rbegin(), 45) << "the worm did not turn downwards" << SeeShots();
     // Turning clockwise the head centre runs on a circle below its first row 42, and no strand lies farther
     // from the centre than the edge strands, 3 across and 1 behind it.
-    EXPECT_GE(*Rows.begin(), 38) << "the worm turned upwards";
+    EXPECT_GE(*Rows.begin(), 38) << "the worm turned upwards" << SeeShots();
 }
 
 TEST_P(GameOnScreen, PauseFreezesField)
@@ -173,15 +176,15 @@ TEST_P(GameOnScreen, ThicknessOneFromTheSettingsDialog)
 {
     Key("F9");
     const std::string Dialog = WaitForWindow("^Настройки$", 10s);
-    ASSERT_FALSE(Dialog.empty()) << "no settings dialog";
-    EXPECT_TRUE(FieldBlackBeside(Dialog)) << "the field is not black beside the dialog";
+    ASSERT_FALSE(Dialog.empty()) << "no settings dialog" << SeeShots();
+    EXPECT_TRUE(FieldBlackBeside(Dialog)) << "the field is not black beside the dialog" << SeeShots();
     Focus(Dialog);
     // The focus starts on the OK button; five tabs reach the thickness field.
     Key("Tab Tab Tab Tab Tab ctrl+a 1 Tab space");
-    ASSERT_TRUE(WaitUntilGone("^Настройки$", 10s)) << "the dialog did not close on OK";
+    ASSERT_TRUE(WaitUntilGone("^Настройки$", 10s)) << "the dialog did not close on OK" << SeeShots();
     Focus(MainWindow);
     const QImage Shot = NewGame();
-    EXPECT_EQ(GreenRows(Shot), (std::set<int>{39})) << "a worm of thickness 1 is one row thick";
+    EXPECT_EQ(GreenRows(Shot), (std::set<int>{39})) << "a worm of thickness 1 is one row thick" << SeeShots();
 }
 
 TEST_P(GameOnScreen, LeavingTheWindowPausesTheGame)
@@ -189,7 +192,7 @@ TEST_P(GameOnScreen, LeavingTheWindowPausesTheGame)
     ASSERT_TRUE(WormOnField(NewGame()));
     // Another program's window takes the focus.
     const std::string Other = OpenOtherWindow("other-program");
-    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear";
+    ASSERT_FALSE(Other.empty()) << "the other program's window did not appear" << SeeShots();
     Focus(Other);
     ExpectPaused("leaving the window");
 
@@ -197,7 +200,7 @@ TEST_P(GameOnScreen, LeavingTheWindowPausesTheGame)
     Focus(MainWindow);
     const QImage Back = Shot();
     EXPECT_TRUE(HoldsFor([&](const QImage& Taken) { return FieldsEqual(Back, Taken); }, 800ms))
-        << "the game went on without F3";
+        << "the game went on without F3" << SeeShots();
     Key("F3");
     ExpectPlaying("F3 after coming back");
 }

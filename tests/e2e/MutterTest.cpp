@@ -69,10 +69,11 @@ protected:
         FMutter = std::make_unique<TProcess>(std::vector<std::string>{"mutter", "--nested", "--wayland", "--no-x11",
                                                                       std::string("--wayland-display=") + Socket},
                                              FArtefacts + "server.log", Compositor);
-        const auto Deadline = Clock::now() + 30s;
+        const auto Deadline = Clock::now() + 120s;
         while (!fs::exists(fs::path(FRuntime.Path()) / Socket) || !Painted(Shot())) {
             ASSERT_FALSE(FMutter->Wait(0ms)) << "mutter ended; see " << FArtefacts << "server.log";
-            ASSERT_LT(Clock::now(), Deadline) << "mutter did not come up within 30 s";
+            ASSERT_LT(Clock::now(), Deadline)
+                << "mutter did not come up within 120 s; see " << FArtefacts << "server.log";
             std::this_thread::sleep_for(100ms);
         }
         ASSERT_TRUE(ParkPointer());
@@ -81,9 +82,9 @@ protected:
         Client.Env = {"XDG_RUNTIME_DIR=" + FRuntime.Path(), "HOME=" + FRuntime.Path(),
                       std::string("WAYLAND_DISPLAY=") + Socket, "QT_QPA_PLATFORM=wayland", "DISPLAY"};
         FGame = std::make_unique<TProcess>(std::vector<std::string>{ZYUMBRIK_BINARY}, FArtefacts + "game.log", Client);
-        const QImage First = ShotWhen([](const QImage& Taken) { return LocateField(Taken).has_value(); }, 20s);
+        const QImage First = ShotWhen([](const QImage& Taken) { return LocateField(Taken).has_value(); }, 60s);
         const std::optional<QPoint> Found = LocateField(First);
-        ASSERT_TRUE(Found) << "no black 630 x 360 field on the screen";
+        ASSERT_TRUE(Found) << "no black 630 x 360 field on the screen within 60 s; see " << FArtefacts << "last.png";
         FField = *Found;
     }
 
@@ -221,11 +222,27 @@ TEST_F(Mutter, MaximiseButtonLeavesTheGameAsItWas)
     const QPoint Button(FField.x() + FieldWidth + 12 - 39, FField.y() - 60);
     ASSERT_TRUE(Click(Button));
     // The window may be maximised for a moment before it asks for its own size back: what counts is where it
-    // settles, and there is no sign of having settled to wait for.
-    std::this_thread::sleep_for(1500ms);
-    const QImage After = Shot();
+    // settles. The settings, which open only while no game runs, show once the game has handled what came
+    // before F9, the click among it; then the field must keep its place over five screenshots.
+    ASSERT_TRUE(Key("F9"));
+    ASSERT_TRUE(Shows(&Mutter::BoxOverField, 60s))
+        << "no settings over the field within 60 s of F9 after the click; see " << FArtefacts << "last.png";
+    ASSERT_TRUE(Key("space")); // OK, which has the focus first: nothing changed
+    ASSERT_TRUE(Shows(&Mutter::FieldBlack, 60s))
+        << "the settings did not close on OK within 60 s; see " << FArtefacts << "last.png";
+    QImage After;
+    std::string Seen;
+    const bool Settled = SettlesWithin([this] { return Shot(); },
+                                       [](const QImage& Taken) {
+                                           const std::optional<QPoint> Found = LocateField(Taken);
+                                           return Found ? std::to_string(Found->x()) + "," + std::to_string(Found->y())
+                                                        : std::string("no field");
+                                       },
+                                       5, 60s, &After, &Seen);
     ASSERT_FALSE(FGame->Wait(0ms)) << "the game ended on a click on the maximise button";
-    EXPECT_EQ(LocateField(After), FField) << "the field moved, or the window grew";
+    ASSERT_TRUE(Settled) << "the window did not settle within 60 s of the click: the field last at " << Seen << "; see "
+                         << FArtefacts << "last.png";
+    EXPECT_EQ(LocateField(After), FField) << "the field moved, or the window grew; see " << FArtefacts << "last.png";
     ASSERT_TRUE(Key("F2"));
     EXPECT_TRUE(Shows(&Mutter::WormShown, 15s)) << "F2 started no game after the click";
 }

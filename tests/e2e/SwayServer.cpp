@@ -67,7 +67,7 @@ TSwayServer::TSwayServer(QSize Screen, int OutputScale, const std::string& LogPa
 
     // Ready once it has made its two sockets (the only ones in a directory of its own) and answers on
     // its command socket.
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (FFailure.empty()) {
         if (FSway->Wait(std::chrono::milliseconds(0))) {
             Fail("sway ended at once");
@@ -87,7 +87,7 @@ TSwayServer::TSwayServer(QSize Screen, int OutputScale, const std::string& LogPa
             Run({"swaymsg", "-t", "get_outputs"}).Output.find("HEADLESS-1") != std::string::npos)
             break;
         if (std::chrono::steady_clock::now() >= Deadline)
-            Fail("sway did not come up within 30 s");
+            Fail("sway did not come up within 120 s");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!FFailure.empty())

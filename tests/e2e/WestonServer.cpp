@@ -143,12 +143,12 @@ bool TWestonServer::Launch(const std::string& Layout)
 
     // Ready once its socket is there, its output window is on the X screen and its shell has put up the
     // background.
-    const auto Deadline = Clock::now() + std::chrono::seconds(30);
+    const auto Deadline = Clock::now() + std::chrono::seconds(120);
     for (;;) {
         if (FWeston->Wait(std::chrono::milliseconds(0)))
             return Fail("weston ended at once");
         if (Clock::now() >= Deadline)
-            return Fail("weston did not come up within 30 s");
+            return Fail("weston did not come up within 120 s");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!fs::exists(Dir / Socket))
             continue;
@@ -311,9 +311,27 @@ bool TWestonServer::ClickTitleBar(const std::string& Window, int Clicks, int Fro
     const bool Clicked = FX.Xdotool({"mousemove", "--sync", std::to_string(At.x()), std::to_string(At.y()), "click",
                                      "--repeat", std::to_string(Clicks), "--delay", "80", "1"});
     FLastClick = Clock::now();
-    // The keyboard focus follows the click within a round trip to the program.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    return ParkPointer() && Clicked;
+    // weston gives the clicked window the keyboard and raises it in one go: once the scene graph shows no
+    // other program's window in front of it, the keys typed next are its own (a question of its own program
+    // is kept in front of it, and takes them as the program says).
+    const std::string Program = Window.substr(0, Window.find('/'));
+    const auto InFront = [&] {
+        for (const TView& V : Views()) {
+            if (V.Id == Window)
+                return true;
+            if (V.Id.substr(0, V.Id.find('/')) != Program)
+                return false;
+        }
+        return false;
+    };
+    bool Raised = false;
+    for (const auto Deadline = Clock::now() + std::chrono::seconds(30);
+         Clicked && !Raised && Clock::now() < Deadline;) {
+        Raised = InFront();
+        if (!Raised)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ParkPointer() && Clicked && Raised;
 }
 
 bool TWestonServer::ParkPointer() const

@@ -90,14 +90,15 @@ std::string MakeTemplate(const std::string& Template, const std::string& Version
     Setup.Env.push_back("WAYLAND_DISPLAY");
     const std::string Log = Template + ".log";
     TProcess Boot({"wineboot", "-i"}, Log, Setup);
-    const std::optional<int> Booted = Boot.Wait(180s);
+    // Some ten seconds on a quiet machine; the tests that wait on the lock meanwhile have room for it.
+    const std::optional<int> Booted = Boot.Wait(600s);
     if (!Booted)
-        return "wineboot -i did not finish within 180 s; see " + Log;
+        return "wineboot -i did not finish within 600 s; see " + Log;
     if (*Booted != 0)
         return "wineboot -i failed; see " + Log;
     // The registry reaches the disk only when the prefix's wineserver ends, a few seconds after its last client.
     TProcess Saved({"wineserver", "-w"}, Log, Setup);
-    if (Saved.Wait(60s) != std::optional<int>(0))
+    if (Saved.Wait(300s) != std::optional<int>(0))
         return "the wineserver of " + Template + " did not end; see " + Log;
     std::ofstream(Made) << Version;
     return {};
@@ -107,7 +108,7 @@ std::string MakeTemplate(const std::string& Template, const std::string& Version
 // and only read; they are hard links. Everything else (the registry, win.ini) is a file of its own.
 std::string CopyTemplate(const std::string& Template, const std::string& Prefix)
 {
-    if (RunCommand({"cp", "-a", "--link", Template + "/.", Prefix}, {}, 60s).ExitCode != 0)
+    if (RunCommand({"cp", "-a", "--link", Template + "/.", Prefix}, {}, 300s).ExitCode != 0)
         return "could not link " + Template + " to " + Prefix;
     const std::set<std::string> Shared{"system32", "syswow64", "winsxs"};
     std::vector<fs::path> Own;

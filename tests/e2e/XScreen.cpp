@@ -23,7 +23,7 @@ TXScreen::TXScreen(QSize Screen, const std::string& LogPath)
         std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", Size, "-noreset", "-nolisten", "tcp"},
         LogPath, Setup);
     close(Pipe[1]);
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     std::string Number;
     char C = 0;
     for (;;) {

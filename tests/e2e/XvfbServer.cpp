@@ -95,14 +95,14 @@ TXvfbServer::TXvfbServer(QSize Screen, const std::string& LogPath, bool WindowMa
     FOpenbox = std::make_unique<TProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, LogPath, Setup);
     // Ready once it has announced itself on the root window; windows mapped before that would go
     // undecorated.
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (FX.Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).Output.find("window id") == std::string::npos) {
         if (FOpenbox->Wait(std::chrono::milliseconds(0))) {
             FFailure = "openbox ended at once";
             return;
         }
         if (std::chrono::steady_clock::now() >= Deadline) {
-            FFailure = "openbox did not come up within 30 s";
+            FFailure = "openbox did not come up within 120 s";
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -31,7 +31,9 @@ protected:
         TFormFixture::TearDown();
     }
 
-    static void WaitAFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+    // At least the longest frame the presenter takes (a display of 24 Hz): a sleep that only lengthens on a slow
+    // machine.
+    static void WaitAFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 24 + 2)); }
 
     // What the window shows at a point of the field.
     TColor OnScreen(int X, int Y) const { return ::OnScreen(Box->Handle(), X, Y); }

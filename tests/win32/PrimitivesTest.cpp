@@ -47,10 +47,10 @@ void PostKey(TWinForm& Form, UINT Message, WPARAM Key)
     PostMessageW(Form.Handle(), Message, Key, 0);
 }
 
-// Handles messages with Handle until Done, for five seconds at most.
+// Handles messages with Handle until Done, for thirty seconds at most.
 bool HandleUntil(const std::function<bool()>& Done, const std::function<void()>& Handle)
 {
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!Done()) {
         if (std::chrono::steady_clock::now() >= Deadline)
             return false;
@@ -188,13 +188,24 @@ const TPrimitiveCase Cases[] = {
      }},
     {"WakeEndsTheWait", &MainWindowLayout,
      [](TWinForm&) {
-         // Should the wake be lost, the wait still ends, later.
-         const UINT_PTR Rescue = SetTimer(nullptr, 0, 2000, nullptr);
-         const auto Start = std::chrono::steady_clock::now();
+         // Should the wake be lost, or the wait not see it, the rescue ends the wait, a minute later: what ended
+         // it is then in the queue, the wake's message and not the rescue's.
+         const UINT_PTR Rescue = SetTimer(nullptr, 0, 60000, nullptr);
          Application->Driver().Wake();
          Application->Driver().WaitForEvent();
-         EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(1));
+         bool Woken = false, Rescued = false;
+         MSG Message;
+         while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+             if (Message.hwnd == nullptr && Message.message == WM_NULL)
+                 Woken = true;
+             else if (Message.message == WM_TIMER && Message.wParam == Rescue)
+                 Rescued = true;
+             else
+                 DispatchMessageW(&Message);
+         }
          KillTimer(nullptr, Rescue);
+         EXPECT_TRUE(Woken) << "the wait ended with no wake in the queue";
+         EXPECT_FALSE(Rescued) << "the wait ended on the rescue timer, a minute later, not on the wake";
          Application->Driver().HandlePending();
      }},
     {"TheStepPumpHandlesWhatWasQueuedBeforeIt", &MainWindowLayout,

@@ -47,14 +47,14 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zyumbrik
 vendor_key='HKLM\Software\The Zyumbrik developers'
 
 # Runs a Windows program in the prefix and returns its exit status. A silent installer that stops to ask
-# something waits for ever: that fails after 120 s, not at CTest's timeout.
+# something waits for ever: that fails after 300 s, not at CTest's timeout.
 run() {
   local status=0
-  timeout 120 "$here/wine-run" "$prefix" "$@" || status=$?
-  [ "$status" != 124 ] || fail "$(basename "$1") did not end within 120 s: it waits for an answer, silent as it is"
+  timeout 300 "$here/wine-run" "$prefix" "$@" || status=$?
+  [ "$status" != 124 ] || fail "$(basename "$1") did not end within 300 s: it waits for an answer, silent as it is"
   return "$status"
 }
-# The installer's exit status; the first run makes the prefix.
+# The installer's exit status.
 install() {
   run "$installer" /S
 }
@@ -93,14 +93,17 @@ icon_images() {
 start_game() {
   wine "$game/zyumbrik.exe" >/dev/null 2>&1 &
   game_pid=$!
-  for _ in $(seq 1 150); do
+  local deadline=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool search --name "ю м б р и к" >/dev/null 2>&1 && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended at once"
     sleep 0.2
   done
-  fail "the installed game opened no window within 30 s"
+  fail "the installed game opened no window within 120 s"
 }
 
+# The prefix is made first, untimed (wineboot takes its time on a busy machine): the timeouts are the programs'.
+"$here/wine-run" "$prefix" cmd /c exit || fail "could not make the Wine prefix $prefix"
 install || fail "the silent install failed (exit status $?)"
 wineserver -w
 expect_installed "after the install"
