@@ -46,7 +46,7 @@ void TWebDriver::WaitForEvent()
 
 void TWebDriver::Turn(bool UntilEvent)
 {
-    Page::Yield(UntilEvent);
+    Page::Yield(UntilEvent, Application->MidStep());
     FTurns.Turned(TTurnRule::TTime(Page::Now()), UntilEvent);
 }
 
