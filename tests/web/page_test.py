@@ -5,12 +5,15 @@
 Chromium driven through chromedriver; keys typed as a player types them, screenshots read back pixel by pixel.
 
 Usage: page_test.py WEB_BUILD_DIR APPLE_BMP [SHOT_DIR] [unittest arguments...]
-Exits 77 (skipped) when WEB_BUILD_DIR is empty. SHOT_DIR keeps the screenshots of a failing run (of every run
-with ZYUMBRIK_KEEP_SHOTS set).
+Exits 77 (skipped) when WEB_BUILD_DIR is empty. A failing test keeps what shows its failure in a folder of its
+own in SHOT_DIR, named in the failure's line: its screenshots, the last one as it failed, the page's console
+and the traffic recorded (every test keeps its screenshots with ZYUMBRIK_KEEP_SHOTS set).
 """
 import functools
 import http.server
+import json
 import os
+import shutil
 import sys
 import tempfile
 import threading
@@ -99,9 +102,16 @@ class PageCase(unittest.TestCase):
     def setUp(self):
         temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
         self.addCleanup(temp.cleanup)
-        self.driver = chromium(temp.name, '--force-device-scale-factor=1')
+        self.driver = chromium(temp.name, '--force-device-scale-factor=1', console=True)
         self.addCleanup(self.driver.quit)
         self.shots = 0
+        # This test's screenshots, and what shows a failure of it; kept when it fails.
+        self.folder = SHOTS and os.path.join(SHOTS, self.id().split('.', 1)[-1])
+        self.failed = False
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.addCleanup(lambda: self.failed or os.environ.get('ZYUMBRIK_KEEP_SHOTS') or
+                            shutil.rmtree(self.folder, ignore_errors=True))
         self.emulate()
         self.load()
 
@@ -123,7 +133,25 @@ class PageCase(unittest.TestCase):
 
     def shot(self):
         self.shots += 1
-        return screenshot(self.driver, SHOTS, f'{self.id().split(".")[-1]}-{self.shots}')
+        return screenshot(self.driver, self.folder, f'{self.shots}')
+
+    def keep(self, which):
+        """Keeps what shows a failure in this test's folder, and says where: what the browser shows, the page's
+        console and the traffic recorded; which: the test, or the case of it that failed."""
+        self.failed = True
+        if not self.folder:
+            return 'nothing (no folder for screenshots given)'
+        name = 'failed' if which is self else 'failed-' + ''.join(
+            c if c.isalnum() else '-' for c in which._subDescription()).strip('-')
+        screenshot(self.driver, self.folder, name)
+        with open(os.path.join(self.folder, f'{name}-console.txt'), 'a', encoding='utf-8') as console:
+            for entry in self.driver.get_log('browser'):
+                print(entry.get('level'), entry.get('message'), file=console)
+        traffic = self.driver.execute_script('return window.traffic || null')
+        if traffic is not None:
+            with open(os.path.join(self.folder, f'{name}-traffic.json'), 'w', encoding='utf-8') as kept:
+                json.dump(traffic, kept)
+        return self.folder
 
     def pixel(self, image, x, y):
         # A canvas at a half pixel is drawn from the next whole one; a field pixel k device pixels wide is read
