@@ -15,6 +15,7 @@ import json
 import math
 import os
 import shutil
+import statistics
 import sys
 import tempfile
 import threading
@@ -383,19 +384,24 @@ class PageTest(PageCase):
 
     def test_settings_speed_takes_effect_and_a_crash_shows_the_message(self):
         # At the slowest speed the worm needs about twenty seconds to reach the right edge.
+        # Measured with Right held, the worm circling, so that the fastest game goes on meanwhile.
         self.settings(1)
         self.new_game()
+        self.arrow('rawKeyDown')
         slow = self.time_per_pump(200)
+        self.arrow('keyUp')
         self.keys(Keys.F4)
         self.assertEqual(self.box(), ['Игра только начинается...'])
         self.answer('Да')
         # The game stops once its step is over (a whole countdown at this speed); until then the settings stay
         # disabled and F9 does nothing. The score going is what a player sees of it.
-        self.assertTrue(until(lambda: not self.text_of('.label'), 10), 'the game did not stop')
+        self.assertTrue(until(lambda: not self.text_of('.label'), 60), 'the game did not stop in 60 s')
         # At the fastest, the same pumps come many times as often; the crash message comes soon.
         self.settings(39)
         self.new_game()
-        fast = self.time_per_pump(4000)
+        self.arrow('rawKeyDown')
+        fast = self.time_per_pump(1000)
+        self.arrow('keyUp')
         self.assertGreater(slow / fast, 5, f'Speed 1 paced the game {slow / fast:.1f} times slower than Speed 39, '
                                            f'expected 39 or so: {slow:.3f} and {fast:.3f} ms a pump')
         self.assertEqual(self.box(60), ['Червяк разбился(Amen...)'])
@@ -403,13 +409,14 @@ class PageTest(PageCase):
         self.assertTrue(until(lambda: not self.text_of('.box .text'), 5))
 
     def time_per_pump(self, pumps):
-        """The page's time between the game's pumps, on average over so many of them: a step's pumps follow
-        one another closely and the countdown before it comes between two, so this follows the pace."""
+        """The page's time between the game's pumps over so many of them: a step's pumps follow one another
+        closely and the countdown before it comes between two, so this follows the pace. The median of spans of
+        eight pumps (a pass at the default thickness), which the machine's other work meanwhile hardly moves."""
         self.record()
         traffic = until(lambda: (lambda t: t if sum(e[1] == 'pump' for e in t) > pumps else None)(self.traffic()), 60)
         self.assertTrue(traffic, f'fewer than {pumps} pumps in 60 s')
         at = [e[2] for e in traffic if e[1] == 'pump']
-        return (at[-1] - at[0]) / (len(at) - 1)
+        return statistics.median(at[i + 8] - at[i] for i in range(0, len(at) - 8, 8)) / 8
 
     def test_the_browsers_own_meaning_of_the_games_keys_gives_way(self):
         self.driver.execute_script('''
