@@ -9,8 +9,10 @@ Exits 77 (skipped) when WEB_BUILD_DIR is empty. A failing test keeps what shows 
 own in SHOT_DIR, named in the failure's line: its screenshots, the last one as it failed, the page's console
 and the traffic recorded (every test keeps its screenshots with ZYUMBRIK_KEEP_SHOTS set).
 """
+import base64
 import functools
 import http.server
+import io
 import json
 import math
 import os
@@ -203,6 +205,18 @@ class PageCase(unittest.TestCase):
         # Nearest: each field pixel from its block's middle.
         return list((field.resize((FIELD_W, FIELD_H), Image.NEAREST) if k > 1 else field).getdata())
 
+    def field_green(self):
+        """The green field pixels on the screen now, from a screenshot of the field alone: quicker to take and
+        read than the whole screen's, for a look that must come soon."""
+        ratio, k = self.driver.execute_script('return devicePixelRatio'), self.k
+        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': {
+            'x': int(self.field[0] + 0.5) / ratio, 'y': int(self.field[1] + 0.5) / ratio,
+            'width': FIELD_W * k / ratio, 'height': FIELD_H * k / ratio, 'scale': 1}})
+        image = Image.open(io.BytesIO(base64.b64decode(shot['data']))).convert('RGB')
+        if image.size != (FIELD_W, FIELD_H):
+            image = image.resize((FIELD_W, FIELD_H), Image.NEAREST, box=(0, 0, FIELD_W * k, FIELD_H * k))
+        return {(i % FIELD_W, i // FIELD_W) for i, c in enumerate(image.getdata()) if c == GREEN}
+
     def green(self, image):
         return {(i % FIELD_W, i // FIELD_W) for i, c in enumerate(self.field_pixels(image)) if c == GREEN}
 
@@ -285,7 +299,7 @@ class PageCase(unittest.TestCase):
     def turned_down(self):
         """Whether the worm, which starts on rows 39 to 45 heading right, has turned clockwise on the screen: down,
         below the rows it started on."""
-        return any(y > 50 for _, y in self.green(self.shot()))
+        return any(y > 50 for _, y in self.field_green())
 
     def assert_straight(self, heads):
         (x0, y0), (x1, y1), (x2, y2) = heads
@@ -828,18 +842,18 @@ class PhoneTest(PageCase):
         # A tap on the control steers nothing.
         self.assertFalse([e for e in self.traffic() if e[1:3] == ['take', kinds['KeyDown']]])
 
-    def held(self, heads, *fingers, aside=8):
+    def held(self, heads, *fingers, aside=6):
         """Fingers held on the screen until the worm has left the line that heads show it on, to one side or the
         other, by aside field pixels, and lifted then: a look at one screenshot, so that it turns little more."""
         (x0, y0), (x1, y1) = heads[0], heads[-1]
         length = max(math.hypot(x1 - x0, y1 - y0), 1)
         dx, dy = (x1 - x0) / length, (y1 - y0) / length
-        before = self.green(self.shot())
+        before = self.field_green()
 
         def turned():
             # Of what came since, the pixels ahead of the last head's place and beside the line.
             return any(dx * (x - x1) + dy * (y - y1) > 0 and abs(dx * (y - y1) - dy * (x - x1)) > aside
-                       for x, y in self.green(self.shot()) - before)
+                       for x, y in self.field_green() - before)
         self.fingers('touchStart', *fingers)
         done = until(turned, 60)
         self.fingers('touchEnd')
