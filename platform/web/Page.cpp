@@ -13,7 +13,8 @@ namespace {
 
 // clang-format off
 EM_JS(void, JsConfigure, (const char* Json), { Zyumbrik.configure(JSON.parse(UTF8ToString(Json))); });
-EM_ASYNC_JS(void, JsYield, (int UntilEvent), { await Zyumbrik.yieldTurn(UntilEvent !== 0); });
+EM_ASYNC_JS(void, JsYield, (int UntilEvent, int MidStep), { await Zyumbrik.yieldTurn(UntilEvent !== 0, MidStep !== 0); });
+EM_JS(double, JsNow, (), { return Zyumbrik.now(); });
 EM_JS(int, JsPending, (), { return Zyumbrik.pending() ? 1 : 0; });
 EM_JS(int, JsTakeEvent, (int* Fields), {
     const e = Zyumbrik.take();
@@ -130,10 +131,10 @@ void Configure()
     JsConfigure(Json.c_str());
 }
 
-void Yield(bool UntilEvent)
+void Yield(bool UntilEvent, bool MidStep)
 {
     Unshown = false;
-    JsYield(UntilEvent);
+    JsYield(UntilEvent, MidStep);
 }
 
 bool Changed()
@@ -143,7 +144,7 @@ bool Changed()
 
 double Now()
 {
-    return emscripten_get_now();
+    return JsNow();
 }
 
 bool Pending()

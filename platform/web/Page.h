@@ -61,11 +61,12 @@ struct TEvent {
 void Configure();
 
 // Gives the browser a turn (Asyncify unwinds the game's stack meanwhile), with UntilEvent until something
-// has been queued.
-void Yield(bool UntilEvent);
+// has been queued. MidStep: the game's step is half drawn; the page makes nothing of it, but a tool that follows
+// the page's turns (a test's) tells a pass's end by it.
+void Yield(bool UntilEvent, bool MidStep);
 // Whether the game has changed the page since the browser's last turn: the browser shows nothing before one.
 bool Changed();
-// The page's clock, in milliseconds.
+// The page's clock, in milliseconds: the page's own, so that a test may drive it.
 double Now();
 // Whether the page has queued anything.
 bool Pending();

@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <utility>
 
 std::unique_ptr<TDriver> MakeDriver(int&, char**)
 {
@@ -29,10 +28,9 @@ TWebDriver::~TWebDriver()
 
 void TWebDriver::HandlePending()
 {
-    // A pump that has waited has had its turn. Otherwise the page gets one when it has been changed since its
-    // last, so that the browser shows what the pass has put there (at most once a frame, the presenter's
-    // pace), or when it has had none for TurnInterval: what the player did meanwhile waits no longer.
-    if (!std::exchange(FTurned, false) && (Page::Changed() || Page::Now() - FLastTurn >= double(TurnInterval.count())))
+    // The browser shows nothing the pass has put on the page before a turn (at most once a frame, the
+    // presenter's pace); what the player did meanwhile waits for one too.
+    if (FTurns.Due(Page::Changed(), TTurnRule::TTime(Page::Now())))
         Turn(false);
     Page::TEvent Event;
     while (Page::TakeEvent(Event))
@@ -44,13 +42,12 @@ void TWebDriver::WaitForEvent()
     if (Page::Pending())
         return;
     Turn(true);
-    FTurned = true;
 }
 
 void TWebDriver::Turn(bool UntilEvent)
 {
-    Page::Yield(UntilEvent);
-    FLastTurn = Page::Now();
+    Page::Yield(UntilEvent, Application->MidStep());
+    FTurns.Turned(TTurnRule::TTime(Page::Now()), UntilEvent);
 }
 
 std::unique_ptr<TForm> TWebDriver::CreateForm(const TFormLayout& Layout, TForm* Owner)

@@ -9,8 +9,8 @@
 #include "Page.h"
 
 #include "platform/Driver.h"
+#include "platform/TurnRule.h"
 
-#include <chrono>
 #include <map>
 #include <vector>
 
@@ -34,11 +34,6 @@ public:
     int Register(TWebForm& Form);
     void Unregister(int Form);
 
-    // The longest a pump goes without giving the page a turn: all a key waits for beyond the countdown, far less
-    // than a frame. A turn costs tens of microseconds (a step at Speed 39 is one millisecond); a turn at every
-    // pump would cost a third of the pace there.
-    static constexpr std::chrono::milliseconds TurnInterval{4};
-
 private:
     void Dispatch(const Page::TEvent& Event);
     void Turn(bool UntilEvent);
@@ -46,8 +41,6 @@ private:
     std::vector<TWebForm*> FForms;
     int FNextBox = 1;
     std::map<int, bool> FAnswers;
-    // The page has just had its turn in WaitForEvent: the HandlePending after it takes what came then.
-    bool FTurned = false;
-    // When the page's last turn ended, in the page's milliseconds.
-    double FLastTurn = 0;
+    // When the pumps give the page a turn, on the page's clock.
+    TTurnRule FTurns;
 };

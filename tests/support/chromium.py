@@ -113,11 +113,43 @@ def screenshot(driver, folder, name):
     return image
 
 
+class KeepingResult(unittest.TextTestResult):
+    """Has a failing test keep what shows its failure, as the failure comes (the browser still open): a test with
+    a keep(which) method keeps it in a folder and says where, and the failure's line names that folder."""
+
+    def addFailure(self, test, err):
+        super().addFailure(test, self.kept(test, test, err))
+
+    def addError(self, test, err):
+        super().addError(test, self.kept(test, test, err))
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, err and self.kept(test, subtest, err))
+
+    @staticmethod
+    def kept(test, which, err):
+        keep = getattr(test, 'keep', None)
+        if not keep:
+            return err
+        try:
+            folder = keep(which)
+        except Exception as e:  # a browser that has gone keeps nothing, and the failure says so
+            folder = f'nothing ({e.__class__.__name__}: {str(e).splitlines()[0] if str(e) else ""})'
+        value = err[1]
+        note = f' [kept in {folder}]'
+        if isinstance(getattr(value, 'msg', None), str):
+            value.msg += note  # Selenium's exceptions say their msg
+        value.args = (f'{value.args[0] if value.args else ""}{note}', *value.args[1:])
+        return err
+
+
 def run_page_tests(shots):
     """Runs the script's tests and exits with their verdict; a passing run's screenshots go, unless a developer
-    keeps them to look at (ZYUMBRIK_KEEP_SHOTS)."""
-    result = unittest.main(verbosity=2, exit=False).result
+    keeps them to look at (ZYUMBRIK_KEEP_SHOTS). A test's own folder of them is the test's to remove."""
+    runner = unittest.TextTestRunner(verbosity=2, resultclass=KeepingResult)
+    result = unittest.main(testRunner=runner, exit=False).result
     if shots and result.wasSuccessful() and not os.environ.get('ZYUMBRIK_KEEP_SHOTS'):
         for name in os.listdir(shots) if os.path.isdir(shots) else ():
-            os.remove(os.path.join(shots, name))
+            if os.path.isfile(os.path.join(shots, name)):
+                os.remove(os.path.join(shots, name))
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -108,13 +108,13 @@ class InstalledTest(unittest.TestCase):
         """The field's place on the screen once its window is shown and painted black, or None."""
         return until(lambda: self.driver.execute_script(
             'const f = document.querySelector(".field"), r = f && f.getBoundingClientRect();'
-            'return r && r.width === 631 ? [r.left, r.top] : null;'), 30)
+            'return r && r.width === 631 ? [r.left, r.top] : null;'), 120)
 
     def visit(self, go):
         """Opens the page (go() navigates) and waits for the game's field."""
         go()
         self.origin = self.field()
-        self.assertTrue(self.origin, 'the game never showed its field')
+        self.assertTrue(self.origin, 'the game showed no field in 120 s')
 
     def kept(self):
         """The caches' names, each with the files it keeps (relative to the page), once the page's own worker

@@ -5,16 +5,22 @@
 Chromium driven through chromedriver; keys typed as a player types them, screenshots read back pixel by pixel.
 
 Usage: page_test.py WEB_BUILD_DIR APPLE_BMP [SHOT_DIR] [unittest arguments...]
-Exits 77 (skipped) when WEB_BUILD_DIR is empty. SHOT_DIR keeps the screenshots of a failing run (of every run
-with ZYUMBRIK_KEEP_SHOTS set).
+Exits 77 (skipped) when WEB_BUILD_DIR is empty. A failing test keeps what shows its failure in a folder of its
+own in SHOT_DIR, named in the failure's line: its screenshots, the last one as it failed, the page's console
+and the traffic recorded (every test keeps its screenshots with ZYUMBRIK_KEEP_SHOTS set).
 """
+import base64
 import functools
 import http.server
+import io
+import json
+import math
 import os
+import shutil
+import statistics
 import sys
 import tempfile
 import threading
-import time
 import unittest
 
 from PIL import Image
@@ -36,27 +42,61 @@ FIRST_APPLE = (20, 257, 60, 60)
 VK_F3 = 0x72
 PAUSED = 'Пауза. F3 для продолжения.'
 
+# The game's calls that change the page, which the browser shows at its next turn.
+CHANGES = ('createForm', 'destroyForm', 'showForm', 'hideForm', 'addMenu', 'addMenuItem', 'addLabel', 'addButton',
+           'addSpinEdit', 'addPaintBox', 'setVisible', 'setEnabled', 'setText', 'insert', 'focus', 'putPixels',
+           'box', 'beep', 'ended')
+
 # Follows the traffic between the game and its page from the moment it is installed: what the page queues and
-# the game takes, the page's turns, and the calls the game makes for its controls. Each entry is [time, what,
-# ...]; the game calls every one of these through the page's object, so a wrapper sees them all.
+# the game takes, the page's turns, the clock's readings, and the calls the game makes for its controls. Each
+# entry is [time, what, ...]; the game calls every one of these through the page's object, so a wrapper sees
+# them all. The order of the entries is what tests assert on; their times only help a reader.
+#
+# Every pump reads the clock once to know whether the page is due a turn (noted 'pump'), and every turn's end
+# once more ('turnEnd'). A yield says whether it waits for an event and whether the step is half drawn.
+# window.queueAtPassEnd, a key's code: that key is pressed as the turn of a pass's end begins.
+# window.queueAfterPassEnd, a key's code: that key is pressed once the pump of a pass's end has taken all there
+# was, as the countdown begins, which is where a player's key comes while the game counts down.
+# window.clockStep, in milliseconds: the game's clock is the test's from then on, and moves by that at every
+# reading, so that the turns fall by the pumps' count and not by the machine's pace.
 RECORDER = '''
 window.traffic = [];
-// In milliseconds since 1970, as the test's own clock reads them.
 const note = (...entry) => traffic.push([performance.timeOrigin + performance.now(), ...entry]);
 const z = Zyumbrik;
+const press = code => document.dispatchEvent(new KeyboardEvent('keydown', { code }));
+let passEnded = false;
 const yieldTurn = z.yieldTurn;
-z.yieldTurn = async untilEvent => {
-  // A pass's end shows what was drawn and then gives the page its turn. With window.queueAtPassEnd set to a
-  // key's code, that key is queued there, as its turn begins.
-  const last = traffic[traffic.length - 1];
-  note('yield', untilEvent);
-  if (window.queueAtPassEnd && last && last[1] === 'putPixels') {
-    document.dispatchEvent(new KeyboardEvent('keydown', { code: window.queueAtPassEnd }));
+z.yieldTurn = async (untilEvent, midStep) => {
+  note('yield', untilEvent, midStep);
+  const passEnd = !untilEvent && !midStep;
+  if (window.queueAtPassEnd && passEnd) {
+    press(window.queueAtPassEnd);
     window.queueAtPassEnd = null;
     note('queued');
   }
-  await yieldTurn(untilEvent);
+  await yieldTurn(untilEvent, midStep);
   note('turned');
+  passEnded = passEnd;
+};
+const take = z.take;
+z.take = () => {
+  const e = take();
+  note('take', ...(e || []));
+  if (!e && passEnded && window.queueAfterPassEnd) {
+    press(window.queueAfterPassEnd);
+    window.queueAfterPassEnd = null;
+    note('queued');
+  }
+  if (!e)
+    passEnded = false;
+  return e;
+};
+const now = z.now;
+let clock = null;
+z.now = () => {
+  const t = window.clockStep ? (clock = (clock ?? now()) + window.clockStep) : now();
+  note(traffic.length && traffic[traffic.length - 1][1] === 'turned' ? 'turnEnd' : 'pump', t);
+  return t;
 };
 const wrap = (name, what) => {
   const call = z[name];
@@ -66,17 +106,16 @@ const wrap = (name, what) => {
     return result;
   };
 };
-wrap('take', (args, e) => e || []);
 wrap('startTimer', a => a);
 wrap('stopTimer', a => a);
 wrap('putPixels', a => [a[0], a[1], a[5], a[6], a[7], a[8]]);
-wrap('setText', a => a);
 wrap('text', (a, text) => [a[0], a[1], text]);
-wrap('insert', a => a);
-wrap('beep', () => []);
+for (const name of CHANGES)
+  if (name !== 'putPixels')
+    wrap(name, a => a);
 for (const type of ['keydown', 'keyup'])
   window.addEventListener(type, e => note('key', e.type, e.code), true);
-'''
+'''.replace('CHANGES', repr(list(CHANGES)))
 
 
 class PageCase(unittest.TestCase):
@@ -99,9 +138,16 @@ class PageCase(unittest.TestCase):
     def setUp(self):
         temp = tempfile.TemporaryDirectory(prefix='zyumbrik-chromium-', ignore_cleanup_errors=True)
         self.addCleanup(temp.cleanup)
-        self.driver = chromium(temp.name, '--force-device-scale-factor=1')
+        self.driver = chromium(temp.name, '--force-device-scale-factor=1', console=True)
         self.addCleanup(self.driver.quit)
         self.shots = 0
+        # This test's screenshots, and what shows a failure of it; kept when it fails.
+        self.folder = SHOTS and os.path.join(SHOTS, self.id().split('.', 1)[-1])
+        self.failed = False
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.addCleanup(lambda: self.failed or os.environ.get('ZYUMBRIK_KEEP_SHOTS') or
+                            shutil.rmtree(self.folder, ignore_errors=True))
         self.emulate()
         self.load()
 
@@ -115,7 +161,7 @@ class PageCase(unittest.TestCase):
         found = until(lambda: self.driver.execute_script(
             'const f = document.querySelector(".field"), r = f && f.getBoundingClientRect(), d = devicePixelRatio;'
             'return r && r.width > 0 && document.body.dataset.scale ? [r.left * d, r.top * d, r.width * d / f.width]'
-            '  : null;'), 30)
+            '  : null;'), 120)
         self.assertTrue(found, 'the game never showed its field')
         *self.field, self.scale = found
         self.k = max(1, round(self.scale))
@@ -123,7 +169,25 @@ class PageCase(unittest.TestCase):
 
     def shot(self):
         self.shots += 1
-        return screenshot(self.driver, SHOTS, f'{self.id().split(".")[-1]}-{self.shots}')
+        return screenshot(self.driver, self.folder, f'{self.shots}')
+
+    def keep(self, which):
+        """Keeps what shows a failure in this test's folder, and says where: what the browser shows, the page's
+        console and the traffic recorded; which: the test, or the case of it that failed."""
+        self.failed = True
+        if not self.folder:
+            return 'nothing (no folder for screenshots given)'
+        name = 'failed' if which is self else 'failed-' + ''.join(
+            c if c.isalnum() else '-' for c in which._subDescription()).strip('-')
+        screenshot(self.driver, self.folder, name)
+        with open(os.path.join(self.folder, f'{name}-console.txt'), 'a', encoding='utf-8') as console:
+            for entry in self.driver.get_log('browser'):
+                print(entry.get('level'), entry.get('message'), file=console)
+        traffic = self.driver.execute_script('return window.traffic || null')
+        if traffic is not None:
+            with open(os.path.join(self.folder, f'{name}-traffic.json'), 'w', encoding='utf-8') as kept:
+                json.dump(traffic, kept)
+        return self.folder
 
     def pixel(self, image, x, y):
         # A canvas at a half pixel is drawn from the next whole one; a field pixel k device pixels wide is read
@@ -140,6 +204,18 @@ class PageCase(unittest.TestCase):
         field = image.crop((left, top, left + FIELD_W * k, top + FIELD_H * k))
         # Nearest: each field pixel from its block's middle.
         return list((field.resize((FIELD_W, FIELD_H), Image.NEAREST) if k > 1 else field).getdata())
+
+    def field_green(self):
+        """The green field pixels on the screen now, from a screenshot of the field alone: quicker to take and
+        read than the whole screen's, for a look that must come soon."""
+        ratio, k = self.driver.execute_script('return devicePixelRatio'), self.k
+        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': {
+            'x': int(self.field[0] + 0.5) / ratio, 'y': int(self.field[1] + 0.5) / ratio,
+            'width': FIELD_W * k / ratio, 'height': FIELD_H * k / ratio, 'scale': 1}})
+        image = Image.open(io.BytesIO(base64.b64decode(shot['data']))).convert('RGB')
+        if image.size != (FIELD_W, FIELD_H):
+            image = image.resize((FIELD_W, FIELD_H), Image.NEAREST, box=(0, 0, FIELD_W * k, FIELD_H * k))
+        return {(i % FIELD_W, i // FIELD_W) for i, c in enumerate(image.getdata()) if c == GREEN}
 
     def green(self, image):
         return {(i % FIELD_W, i // FIELD_W) for i, c in enumerate(self.field_pixels(image)) if c == GREEN}
@@ -203,22 +279,33 @@ class PageCase(unittest.TestCase):
             while_away()
         self.driver.switch_to.window(game)
 
+    def head(self, travel=20):
+        """Where the worm's head is: the centre of the green pixels that came after a first look, once they reach
+        travel field pixels across, a step a pixel (20 steps: about 0.4 s at Speed 20 on a current desktop)."""
+        before = self.green(self.shot())
+
+        def fresh():
+            came = self.green(self.shot()) - before
+            xs, ys = [x for x, _ in came], [y for _, y in came]
+            return came if came and max(max(xs) - min(xs), max(ys) - min(ys)) >= travel else None
+        came = until(fresh, 60)
+        self.assertTrue(came, f'the worm stopped: its head went less than {travel} pixels in 60 s')
+        return sum(x for x, _ in came) / len(came), sum(y for _, y in came) / len(came)
+
     def heads(self, count=3):
-        """Where the worm's head is, count times over a second or so: the centre of the fresh green pixels."""
-        found = []
-        for _ in range(count):
-            before = self.green(self.shot())
-            time.sleep(0.4)
-            fresh = self.green(self.shot()) - before
-            self.assertTrue(fresh, 'the worm stopped')
-            found.append((sum(x for x, _ in fresh) / len(fresh), sum(y for _, y in fresh) / len(fresh)))
-        return found
+        """Where the worm's head is, count times one after the other."""
+        return [self.head() for _ in range(count)]
+
+    def turned_down(self):
+        """Whether the worm, which starts on rows 39 to 45 heading right, has turned clockwise on the screen: down,
+        below the rows it started on."""
+        return any(y > 50 for _, y in self.field_green())
 
     def assert_straight(self, heads):
         (x0, y0), (x1, y1), (x2, y2) = heads
         cross = (x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1)
         span = ((x2 - x0) ** 2 + (y2 - y0) ** 2) ** 0.5
-        self.assertLess(abs(cross) / max(span, 1), 3, f'the head turned on: {heads}')
+        self.assertLess(abs(cross) / max(span, 1), 3, f'the head turned on: {heads}, expected one line')
 
     def settings(self, speed):
         self.keys(Keys.F9)
@@ -283,57 +370,67 @@ class PageTest(PageCase):
             self.assertEqual(self.pixel(image, x, y), BLACK, f'{x},{y}')
 
     def test_a_held_arrow_turns_the_worm_and_its_release_straightens_it(self):
+        # At the slowest speed, so that the worm turns little more while a screenshot is taken and read.
+        self.settings(1)
         self.new_game()
-        # A short press, a quarter of a circle or so: held on, the worm would circle into itself.
-        ActionChains(self.driver).key_down(Keys.ARROW_RIGHT).pause(0.6).key_up(Keys.ARROW_RIGHT).perform()
-        # Clockwise on the screen: the worm heads down, below the rows it started on.
-        self.assertTrue(until(lambda: any(y > 50 for _, y in self.green(self.shot())), 10), 'Right did not turn it')
+        # Held until the worm shows the turn, then let go: held on, it would circle into itself.
+        ActionChains(self.driver).key_down(Keys.ARROW_RIGHT).perform()
+        turned = until(self.turned_down, 60)
+        ActionChains(self.driver).key_up(Keys.ARROW_RIGHT).perform()
+        self.assertTrue(turned, 'Right held for 60 s did not turn it')
         # Straight again: over the next steps the head moves along one line.
-        heads = []
-        for _ in range(3):
-            before = self.green(self.shot())
-            time.sleep(0.4)
-            fresh = self.green(self.shot()) - before
-            self.assertTrue(fresh, 'the worm stopped')
-            heads.append((sum(x for x, _ in fresh) / len(fresh), sum(y for _, y in fresh) / len(fresh)))
-        (x0, y0), (x1, y1), (x2, y2) = heads
-        cross = (x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1)
-        span = ((x2 - x0) ** 2 + (y2 - y0) ** 2) ** 0.5
-        self.assertLess(abs(cross) / max(span, 1), 3, f'the head turned on after the release: {heads}')
+        self.assert_straight(self.heads())
 
     def test_leaving_the_page_pauses_and_f3_resumes(self):
         self.new_game()
-        game = self.driver.current_window_handle
-        self.driver.switch_to.new_window('tab')
-        self.driver.switch_to.window(game)
-        self.assertTrue(until(lambda: 'Пауза. F3 для продолжения.' in self.text_of('.label'), 10), 'no pause notice')
+        self.record()
+        self.leave_and_come_back()
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 60), 'no pause notice')
+        # Paused, the game waits for an event: its step is over and shown by then.
+        self.assertTrue(until(lambda: any(e[1:3] == ['yield', True] for e in self.traffic()), 60),
+                        'the paused game never waited for an event')
         still = self.green(self.shot())
-        time.sleep(0.5)
-        self.assertEqual(self.green(self.shot()), still, 'the worm moved while paused')
+        for _ in range(3):
+            self.assertEqual(self.green(self.shot()), still, 'the worm moved while paused')
         self.keys(Keys.F3)
-        self.assertTrue(until(lambda: self.green(self.shot()) != still, 10), 'F3 did not resume')
+        self.assertTrue(until(lambda: self.green(self.shot()) != still, 60), 'F3 did not resume')
         self.assertNotIn('Пауза. F3 для продолжения.', self.text_of('.label'))
 
     def test_settings_speed_takes_effect_and_a_crash_shows_the_message(self):
         # At the slowest speed the worm needs about twenty seconds to reach the right edge.
+        # Measured with Right held, the worm circling, so that the fastest game goes on meanwhile.
         self.settings(1)
         self.new_game()
-        start = max(x for x, _ in self.green(self.shot()))
-        time.sleep(1)
-        slow = max(x for x, _ in self.green(self.shot())) - start
-        self.assertLess(slow, 100)
+        self.arrow('rawKeyDown')
+        slow = self.time_per_pump(200)
+        self.arrow('keyUp')
         self.keys(Keys.F4)
         self.assertEqual(self.box(), ['Игра только начинается...'])
         self.answer('Да')
         # The game stops once its step is over (a whole countdown at this speed); until then the settings stay
         # disabled and F9 does nothing. The score going is what a player sees of it.
-        self.assertTrue(until(lambda: not self.text_of('.label'), 10), 'the game did not stop')
-        # At the fastest it is there at once: the crash message.
+        self.assertTrue(until(lambda: not self.text_of('.label'), 60), 'the game did not stop in 60 s')
+        # At the fastest, the same pumps come many times as often; the crash message comes soon.
         self.settings(39)
         self.new_game()
-        self.assertEqual(self.box(8), ['Червяк разбился(Amen...)'])
+        self.arrow('rawKeyDown')
+        fast = self.time_per_pump(1000)
+        self.arrow('keyUp')
+        self.assertGreater(slow / fast, 5, f'Speed 1 paced the game {slow / fast:.1f} times slower than Speed 39, '
+                                           f'expected 39 or so: {slow:.3f} and {fast:.3f} ms a pump')
+        self.assertEqual(self.box(60), ['Червяк разбился(Amen...)'])
         self.answer('OK')
         self.assertTrue(until(lambda: not self.text_of('.box .text'), 5))
+
+    def time_per_pump(self, pumps):
+        """The page's time between the game's pumps over so many of them: a step's pumps follow one another
+        closely and the countdown before it comes between two, so this follows the pace. The median of spans of
+        eight pumps (a pass at the default thickness), which the machine's other work meanwhile hardly moves."""
+        self.record()
+        traffic = until(lambda: (lambda t: t if sum(e[1] == 'pump' for e in t) > pumps else None)(self.traffic()), 60)
+        self.assertTrue(traffic, f'fewer than {pumps} pumps in 60 s')
+        at = [e[2] for e in traffic if e[1] == 'pump']
+        return statistics.median(at[i + 8] - at[i] for i in range(0, len(at) - 8, 8)) / 8
 
     def test_the_browsers_own_meaning_of_the_games_keys_gives_way(self):
         self.driver.execute_script('''
@@ -370,8 +467,12 @@ class PageTest(PageCase):
 
 
     def test_an_arrow_held_as_the_page_loses_the_keyboard_is_released_for_the_game(self):
+        # At the slowest speed, so that the worm turns little more while a screenshot is taken and read and the page
+        # is left.
+        self.settings(1)
         self.new_game()
-        ActionChains(self.driver).key_down(Keys.ARROW_RIGHT).pause(0.3).perform()
+        ActionChains(self.driver).key_down(Keys.ARROW_RIGHT).perform()
+        self.assertTrue(until(self.turned_down, 60), 'Right held for 60 s did not turn it')
         # The arrow comes up in the other tab, where the game's page never hears of it: the page reports the
         # keyboard lost, and the game releases what was held.
         self.leave_and_come_back(lambda: ActionChains(self.driver).key_up(Keys.ARROW_RIGHT).perform())
@@ -380,8 +481,14 @@ class PageTest(PageCase):
         self.assertTrue(until(lambda: PAUSED not in self.text_of('.label'), 10), 'F3 did not resume')
         heads = self.heads()
         # It had turned, clockwise on the screen, before the page was left; from there on it goes straight.
-        self.assertGreater(heads[0][1], 46, f'Right did not turn it: {heads}')
         self.assert_straight(heads)
+        self.assertGreater(heads[0][1], 46, f'the head is on row {heads[0][1]:.0f} of {heads}, expected below '
+                                            f'row 46: Right did not turn it')
+
+    def assert_shows(self, field, value):
+        """The spin edit shows value, once the game has had the key's turn."""
+        if not until(lambda: field.get_property('value') == value, 30):
+            self.fail(f'the field shows {field.get_property("value")}, expected {value}')
 
     def test_a_spin_edit_keeps_to_its_range_by_the_games_rules(self):
         speed, length, _ = self.open_settings()
@@ -392,15 +499,15 @@ class PageTest(PageCase):
         # field brings the number to the nearer bound.
         length.clear()
         length.send_keys('9x9999999999')
-        self.assertTrue(until(lambda: length.get_property('value') == '99999999999', 5), length.get_property('value'))
+        self.assert_shows(length, '99999999999')
         self.assertEqual(self.driver.execute_script('return window.beeps'), 1)
         length.send_keys(Keys.TAB)
-        self.assertTrue(until(lambda: length.get_property('value') == '100', 5), length.get_property('value'))
+        self.assert_shows(length, '100')
         # Up and Down step the number in the field.
         length.send_keys(Keys.ARROW_DOWN)
-        self.assertTrue(until(lambda: length.get_property('value') == '99', 5), length.get_property('value'))
+        self.assert_shows(length, '99')
         length.send_keys(Keys.ARROW_UP, Keys.ARROW_UP)
-        self.assertTrue(until(lambda: length.get_property('value') == '100', 5), length.get_property('value'))
+        self.assert_shows(length, '100')
         # OK takes the field out of the range first; the dialog shows what was stored when it opens again.
         speed.clear()
         speed.send_keys('50')
@@ -432,17 +539,19 @@ class PageTest(PageCase):
 
     def timer_fired(self, kinds):
         self.new_game()
-        time.sleep(1)
-        traffic = self.traffic()
-        field = next(e[2:4] for e in traffic if e[1] == 'putPixels')
-        # The core's answer comes before the next event is taken: a step half drawn looks again in a
-        # millisecond, anything else is put on the canvas.
-        answered = 0
-        for at, entry in enumerate(traffic):
-            if entry[1] == 'take' and entry[2:5] == [kinds['Timer'], *field]:
-                after = next((e for e in traffic[at + 1:] if e[1] in ('take', 'startTimer', 'putPixels')), [])
-                answered += after[1:] == ['startTimer', *field, 1] or after[1:4] == ['putPixels', *field]
-        self.assertGreater(answered, 0, 'no timer of the field came to the core')
+
+        def answered():
+            traffic = self.traffic()
+            field = next((e[2:4] for e in traffic if e[1] == 'putPixels'), None)
+            # The core's answer comes before the next event is taken: a step half drawn looks again in a
+            # millisecond, anything else is put on the canvas.
+            for at, entry in enumerate(traffic):
+                if field and entry[1] == 'take' and entry[2:5] == [kinds['Timer'], *field]:
+                    after = next((e for e in traffic[at + 1:] if e[1] in ('take', 'startTimer', 'putPixels')), [])
+                    if after[1:] == ['startTimer', *field, 1] or after[1:4] == ['putPixels', *field]:
+                        return True
+            return False
+        self.assertTrue(until(answered, 60), 'no timer of the field came to the core and was answered in 60 s')
 
     def text_set_and_read(self, kinds):
         speed, _, width = self.open_settings()
@@ -483,114 +592,125 @@ class PageTest(PageCase):
                 self.shot()
 
     def test_a_pump_gives_the_page_a_turn_when_it_is_due(self):
-        # Every pump takes the queue; it gives the page a turn first when the game has changed the page since
-        # the last one, or when the last ended 4 ms ago or more. At Speed 39 a step is about a millisecond and
-        # has a pump for each strand, so pumps of both kinds come many times a second. The worm circles, Right
-        # held, so that the game goes on.
+        # Every pump takes the queue; it gives the page a turn first when the game has changed the page since the
+        # last one, or when the last ended 4 ms ago or more, and the pump right after a turn that waited for an
+        # event gives none (TurnRuleTest checks the rule on chosen times). Here the game's clock is the test's, a
+        # millisecond at every reading, so that every part of the rule comes into play on any machine, by the
+        # pumps' count. At Speed 39, Right held, the worm circles and the game goes on.
         self.settings(39)
         self.new_game()
         self.arrow('rawKeyDown')
         kinds = self.record()
-        time.sleep(2)
-        traffic = self.traffic()
-        # A key of no command, pressed as a player presses it.
+        self.driver.execute_script('window.clockStep = 1')
+
+        def seen(pumps):
+            # Each part of the rule, many times over: a change, a pump with none due, one with the interval over.
+            return (sum(changed and since < 4 for _, since, changed, _, _ in pumps) >= 10 and
+                    sum(not changed and since < 4 for _, since, changed, _, _ in pumps) >= 100 and
+                    sum(not changed and since >= 4 for _, since, changed, _, _ in pumps) >= 10)
+        traffic = until(lambda: (lambda t: t if seen(self.pumps(t)) else None)(self.traffic()), 60)
+        self.assertTrue(traffic, 'in 60 s the game had not pumped 10 times after a change, 100 times with no turn '
+                                 'due and 10 times 4 ms after a turn')
+        wrong = [f'entry {i}: a pump {since:g} ms after a turn{", changed" if changed else ""}'
+                 f'{", right after a wait" if waited else ""} gave {"a turn" if turned else "none"}'
+                 for i, since, changed, waited, turned in self.pumps(traffic)
+                 if turned != (not waited and (changed or since >= 4))]
+        if wrong:
+            self.fail(f'{len(wrong)} pumps broke the rule, the first: {"; ".join(wrong[:3])}')
+        # A key of no command, pressed as a player presses it, is taken by the pump whose turn it came in.
         q = {'key': 'q', 'code': 'KeyQ', 'windowsVirtualKeyCode': ord('Q')}
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'rawKeyDown', **q})
-        key = until(lambda: (lambda t: t if any(e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')] for e in t)
-                             else None)(self.traffic()), 5)
+        key = self.taken(kinds, ord('Q'))
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyUp', **q})
         self.arrow('keyUp')
-        turn_interval = 4  # ms, TWebDriver::TurnInterval
-        last_turn, changed, turns, quick, late, turning = None, False, 0, 0, 0, False
-        for i, (when, what, *_) in enumerate(traffic):
-            before = traffic[i - 1] if i else []
-            if what == 'turned':
-                changed, turns, turning = False, turns + 1, True
-            elif what in ('putPixels', 'setText', 'insert', 'beep'):
+        self.assert_taken_in_its_turn(key, kinds, ord('Q'))
+
+    @staticmethod
+    def pumps(traffic):
+        """The pumps in traffic after the first turn's end: where each read the clock, the milliseconds since the
+        last turn's end, whether the page had been changed since, whether that turn waited for an event, and
+        whether the pump gave the page a turn."""
+        found, last, changed, waiting, waited = [], None, False, False, False
+        for i, (_, what, *rest) in enumerate(traffic[:-1]):
+            if what == 'yield':
+                waiting = rest[0]
+            elif what == 'turnEnd':
+                last, changed, waited = rest[0], False, waiting
+            elif what in CHANGES:
                 changed = True
-            elif what == 'take' and turning:
-                # The turning pump's first take: the game has just read its clock for the turn's end.
-                last_turn, turning = when, False
-            elif what == 'take' and last_turn is not None and not (before[1] == 'take' and len(before) > 2):
-                # A pump's first take (a pump takes until the queue is empty), with no turn before it: nothing
-                # had changed, and the last turn was recent. The recorder's notes come a little after the game
-                # read its clock, and on a busy machine the page may lose the processor in between now and then.
-                quick += 1
-                self.assertFalse(changed, f'a change waited for a later turn, entry {i}')
-                late += when - last_turn >= turn_interval + 1
-        self.assertGreater(turns, 20, f'the page had few turns: {[e[1] for e in traffic][-20:]}')
-        self.assertGreater(quick, turns, 'most pumps gave the page a turn')
-        self.assertLess(late, quick / 50,
-                        f'{late} of {quick} pumps came {turn_interval} ms after a turn and gave none')
-        # A key pressed in the game is taken by the pump whose turn it came in.
-        self.assertTrue(key, 'the key was never taken')
-        pressed = next(i for i, e in enumerate(key) if e[1:4] == ['key', 'keydown', 'KeyQ'])
-        taken = next(i for i, e in enumerate(key) if e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')])
-        self.assertEqual([e[1] for e in key[pressed:taken] if e[1] in ('yield', 'turned')], ['turned'])
+            elif what == 'pump' and last is not None:
+                found.append((i, rest[0] - last, changed, waited, traffic[i + 1][1] == 'yield'))
+                waited = False
+        return found
 
     def arrow(self, kind):
         """Right pressed or released at once, by one call to the browser: what a player's key is to the page."""
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
             'type': kind, 'key': 'ArrowRight', 'code': 'ArrowRight', 'windowsVirtualKeyCode': 0x27})
 
+    def taken(self, kinds, key):
+        """The traffic once the game has taken key pressed."""
+        traffic = until(lambda: (lambda t: t if any(e[1:5] == ['take', kinds['KeyDown'], 0, key] for e in t)
+                                 else None)(self.traffic()), 60)
+        self.assertTrue(traffic, f'the key {key:#x} was not taken in 60 s')
+        return traffic
+
+    def assert_taken_in_its_turn(self, traffic, kinds, key):
+        """The browser handed key to the page in a pump's turn, and that pump took it."""
+        pressed = next(i for i, e in enumerate(traffic) if e[1:3] == ['key', 'keydown'])
+        taken = next(i for i, e in enumerate(traffic) if e[1:5] == ['take', kinds['KeyDown'], 0, key])
+        turn = max((i for i in range(pressed) if traffic[i][1] == 'yield'), default=None)
+        between = [e[1] for e in traffic[turn:taken] if e[1] in ('yield', 'turned', 'pump')] if turn is not None else []
+        if between != ['yield', 'turned']:
+            self.fail(f'between the turn before the key (entry {turn}), the key (entry {pressed}) and its taking '
+                      f'(entry {taken}) came {between}, expected that turn alone')
+        self.assertLess(pressed, next(i for i in range(turn, taken) if traffic[i][1] == 'turned'),
+                        f'the key (entry {pressed}) came outside a turn')
+
+    def assert_next_pump_took(self, traffic, kinds, key, where):
+        """The key queued where the recorder noted 'queued' was taken by the very next pump, or by the one whose
+        turn it was queued in."""
+        queued = next(i for i, e in enumerate(traffic) if e[1] == 'queued')
+        taken = next(i for i, e in enumerate(traffic) if e[1:5] == ['take', kinds['KeyDown'], 0, key])
+        self.assertLess(queued, taken)
+        between = [e[1:] for e in traffic[queued:taken] if e[1] in ('pump', 'yield')]
+        pumps = [e for e in between if e[0] == 'pump']
+        self.assertLessEqual(len(pumps), where, f'a key queued {("in a turn", "between pumps")[where]} (entry '
+                             f'{queued}) waited past {len(pumps)} pumps for its taking (entry {taken}): {between}')
+        self.assertNotIn(['yield', False, False], between,
+                         f'a key queued (entry {queued}) waited for the end of a pass to be taken (entry {taken})')
+        return queued, taken
+
     def test_a_key_pressed_between_steps_is_handled_at_the_next_pump(self):
-        # At the slowest speed the countdown between steps is nearly all of the time; the page has its turns
-        # in the steps, at their pumps, one after the other.
+        # At the slowest speed the countdown between steps is nearly all of the time. What the player does reaches
+        # the game at the very next pump, in the middle of a step as at the end of a pass.
         self.settings(1)
         self.new_game()
         kinds = self.record()
-        for _ in range(5):
-            sent = time.time() * 1000
-            self.arrow('rawKeyDown')
-            traffic = until(lambda: (lambda t: t if any(e[1:3] == ['take', kinds['KeyDown']] for e in t) else None)(
-                self.traffic()), 5)
-            self.assertTrue(traffic, 'the arrow was never taken')
-            pressed = next(i for i, e in enumerate(traffic) if e[1:4] == ['key', 'keydown', 'ArrowRight'])
-            taken = next(i for i, e in enumerate(traffic) if e[1:3] == ['take', kinds['KeyDown']])
-            # The page queued the key in a pump's turn, and that same pump took it: no other turn between.
-            turn = max(i for i in range(pressed) if traffic[i][1] == 'yield')
-            self.assertNotIn('turned', [e[1] for e in traffic[turn:pressed]], 'a key came outside a turn')
-            self.assertLess(pressed, taken)
-            self.assertFalse([e for e in traffic[pressed:taken] if e[1] == 'yield'], 'the key waited for another pump')
-            # The ends of the countdowns: a step's first pump, after no turn for more than a few milliseconds.
-            turned = [i for i, e in enumerate(traffic) if e[1] == 'turned']
-            ends = {i for i, e in enumerate(traffic) if e[1] == 'yield' and any(j < i for j in turned) and
-                    e[0] - traffic[max(j for j in turned if j < i)][0] > 10}
-            during = any(traffic[i][0] > sent + 3 and traffic[max(j for j in turned if j < i)][0] < sent for i in ends)
-            if during:
-                break
-            # The key reached the page in a step, not in a countdown: not the case looked for.
-            self.arrow('keyUp')
-            time.sleep(0.2)
-            self.driver.execute_script('traffic.length = 0')
-        self.assertTrue(during, 'the arrow never came during a countdown')
-        # Pressed during a countdown, it came in the first turns after it, and a pump of that step took it. Chromium
-        # may hold an input back for one turn of its own, so the key may come a turn after the countdown's end,
-        # but no later than a few milliseconds after it: a mid-step pump, since the step went on giving the page
-        # turns before its countdown.
-        end = max((i for i in ends if i <= turn), default=None)
-        self.assertTrue(end is not None and traffic[end][0] > sent and traffic[turn][0] - traffic[end][0] < 10,
-                        'the key was not taken as the step began: ' + ', '.join(
-                            f'{e[1]} {e[0] - sent:.1f}' for e in traffic if e[1] in ('yield', 'turned', 'key')))
-        following = [i for i in range(turn + 1, len(traffic)) if traffic[i][1] == 'yield']
-        self.assertTrue(following and following[0] not in ends, 'the key came at the last pump of a step')
-        # And the worm turns from the next step on: clockwise on the screen, down from the rows it started on.
-        self.assertTrue(until(lambda: any(y > 50 for _, y in self.green(self.shot())), 10), 'the arrow did not turn it')
-        self.arrow('keyUp')
+        # A key of no command, pressed as a player presses it, whenever that is: the browser hands it to the page
+        # in a turn, and the pump whose turn that is takes it.
+        q = {'key': 'q', 'code': 'KeyQ', 'windowsVirtualKeyCode': ord('Q')}
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'rawKeyDown', **q})
+        traffic = self.taken(kinds, ord('Q'))
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyUp', **q})
+        self.assert_taken_in_its_turn(traffic, kinds, ord('Q'))
 
-        # A key queued just before the last pump of a pass, the one that shows the step, is taken by that pump,
-        # before the countdown; a key of no command, so that the game goes on as it was.
+        # Right pressed once the pump at the end of a pass has taken all there was: it waits through the
+        # countdown, and the next pump, the step's first, takes it, in the middle of the step.
+        self.driver.execute_script('traffic.length = 0; window.queueAfterPassEnd = "ArrowRight"')
+        traffic = self.taken(kinds, 0x27)
+        self.assert_next_pump_took(traffic, kinds, 0x27, 1)
+        # And the worm turns: clockwise on the screen, down from the rows it started on.
+        turned = until(self.turned_down, 60)
+        self.driver.execute_script('document.dispatchEvent(new KeyboardEvent("keyup", { code: "ArrowRight" }))')
+        self.assertTrue(turned, 'the arrow did not turn it in 60 s')
+
+        # A key queued as the turn of a pass's end begins is taken by that pump, before the countdown.
         self.driver.execute_script('traffic.length = 0; window.queueAtPassEnd = "KeyQ"')
-        traffic = until(lambda: (lambda t: t if any(e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')] for e in t)
-                                 else None)(self.traffic()), 5)
+        traffic = self.taken(kinds, ord('Q'))
         self.driver.execute_script('document.dispatchEvent(new KeyboardEvent("keyup", { code: "KeyQ" }))')
-        self.assertTrue(traffic, 'the key queued at the end of a pass was never taken')
-        queued = next(i for i, e in enumerate(traffic) if e[1] == 'queued')
-        taken = next(i for i, e in enumerate(traffic) if e[1:5] == ['take', kinds['KeyDown'], 0, ord('Q')])
-        self.assertFalse([e for e in traffic[queued:taken] if e[1] == 'yield'], 'the key waited for another pump')
-        turned = next(i for i in range(queued, len(traffic)) if traffic[i][1] == 'turned')
-        self.assertLess(turned, taken)
-        self.assertLess(traffic[taken][0] - traffic[turned][0], 5, 'the key waited for the countdown')
+        queued, taken = self.assert_next_pump_took(traffic, kinds, ord('Q'), 0)
+        self.assertIn('turned', [e[1] for e in traffic[queued:taken]], 'the key was taken before its turn ended')
 
 
 class PhoneTest(PageCase):
@@ -702,9 +822,11 @@ class PhoneTest(PageCase):
         self.assertTrue(self.box())
         self.tap_button('.box .button', 'Да')
         self.assertTrue(until(lambda: not self.text_of('.box .text'), 5), 'a tap on Да did not answer')
+        # What a player sees of a stop: the score goes, once the step under way is over; the field stays as it is.
+        self.assertTrue(until(lambda: not self.text_of('.label'), 60), 'Да did not stop the game')
         still = self.green(self.shot())
-        time.sleep(0.5)
-        self.assertEqual(self.green(self.shot()), still, 'Да did not stop the game')
+        for _ in range(3):
+            self.assertEqual(self.green(self.shot()), still, 'the worm moved after Да')
 
     def test_the_fullscreen_control_enters_and_leaves_fullscreen(self):
         kinds = self.record()
@@ -720,21 +842,35 @@ class PhoneTest(PageCase):
         # A tap on the control steers nothing.
         self.assertFalse([e for e in self.traffic() if e[1:3] == ['take', kinds['KeyDown']]])
 
-    def held(self, *fingers, seconds=0.6):
+    def held(self, heads, *fingers, aside=6):
+        """Fingers held on the screen until the worm has left the line that heads show it on, to one side or the
+        other, by aside field pixels, and lifted then: a look at one screenshot, so that it turns little more."""
+        (x0, y0), (x1, y1) = heads[0], heads[-1]
+        length = max(math.hypot(x1 - x0, y1 - y0), 1)
+        dx, dy = (x1 - x0) / length, (y1 - y0) / length
+        before = self.field_green()
+
+        def turned():
+            # Of what came since, the pixels ahead of the last head's place and beside the line.
+            return any(dx * (x - x1) + dy * (y - y1) > 0 and abs(dx * (y - y1) - dy * (x - x1)) > aside
+                       for x, y in self.field_green() - before)
         self.fingers('touchStart', *fingers)
-        time.sleep(seconds)
+        done = until(turned, 60)
         self.fingers('touchEnd')
+        self.assertTrue(done, f'fingers held for 60 s at {fingers} did not turn the worm off its line')
 
     def test_a_finger_on_either_half_steers_and_lifted_straightens(self):
         width, height = self.geometry()['viewport']
+        # At the slowest speed, so that the worm turns little more while screenshots are taken and read.
+        self.settings(1)
         self.command('Игра', 'Новая')
-        self.assertTrue(until(lambda: self.green(self.shot()), 10), 'no worm')
+        self.assertTrue(until(lambda: self.green(self.shot()), 60), 'no worm')
         heads = self.heads()
         self.assert_straight(heads)
         # A quarter of a circle or so each way: clockwise on the screen, then back.
         turns = []
         for x in (width * 0.75, width * 0.25):
-            self.held((0, x, height * 0.8))
+            self.held(heads, (0, x, height * 0.8))
             after = self.heads()
             self.assert_straight(after)
             (x0, y0), (x1, y1) = heads[0], heads[-1]
@@ -765,8 +901,15 @@ class PhoneTest(PageCase):
         VK_LEFT, VK_RIGHT = 0x25, 0x27
 
         def keys():
-            return [tuple(e[2:5]) if e[2] != lost else (lost,) for e in self.traffic()
-                    if e[1] == 'take' and len(e) > 4 and e[2] in (down, up, lost)]
+            """The keys the game has taken, once it has taken every one queued so far: a key of no command, queued
+            after them, is taken last."""
+            self.driver.execute_script('for (const type of ["keydown", "keyup"])'
+                                       '  document.dispatchEvent(new KeyboardEvent(type, { code: "KeyQ" }));')
+            taken = until(lambda: (lambda t: t if [up, 0, ord('Q')] in [e[2:5] for e in t if e[1] == 'take'] else None)(
+                self.traffic()), 60)
+            self.assertTrue(taken, 'the game took no key in 60 s')
+            return [tuple(e[2:5]) if e[2] != lost else (lost,) for e in taken
+                    if e[1] == 'take' and len(e) > 4 and e[2] in (down, up, lost) and e[4] != ord('Q')]
         table = [
             # What the fingers do, and the keys the game is given for it.
             ('one finger, touched down and lifted', [('touchStart', (1, left, y)), ('touchEnd',)],
@@ -791,9 +934,6 @@ class PhoneTest(PageCase):
                         self.pointer(kind, *points)
                     else:
                         self.fingers(kind, *points)
-                    time.sleep(0.05)
-                until(lambda: len(keys()) >= len(expected), 3)
-                time.sleep(0.2)
                 self.assertEqual(keys(), expected)
                 self.driver.execute_script('document.querySelector(".menu.open")?.classList.remove("open")')
         # A finger held as the page is left: the game releases the arrow, and the finger's lifting, which the
@@ -802,9 +942,9 @@ class PhoneTest(PageCase):
         self.fingers('touchStart', (1, right, y))
         self.leave_and_come_back()
         self.fingers('touchEnd')
-        self.assertTrue(until(lambda: keys()[:2] == [(down, 0, VK_RIGHT), (lost,)], 3), keys())
-        time.sleep(0.2)
-        self.assertNotIn((up, 0, VK_RIGHT), keys())
+        taken = keys()
+        self.assertEqual(taken[:2], [(down, 0, VK_RIGHT), (lost,)])
+        self.assertNotIn((up, 0, VK_RIGHT), taken, 'the finger lifted in another tab let go of an arrow it held no more')
 
     def test_each_screen_shows_the_whole_field_in_whole_device_pixels(self):
         table = [

@@ -84,8 +84,9 @@ const Zyumbrik = (() => {
     return (image, x, y) => painter.postMessage({ key, image, x, y }, [image.data.buffer]);
   }
 
-  // Yields to the browser; with untilEvent, until something has been queued.
-  async function yieldTurn(untilEvent) {
+  // Yields to the browser; with untilEvent, until something has been queued. The game tells whether its step is
+  // half drawn (midStep): nothing here depends on it, but a tool that follows the turns tells a pass's end by it.
+  async function yieldTurn(untilEvent, midStep) {
     await turn();
     if (untilEvent && events.length === 0)
       await new Promise(resolve => { wake = resolve; });
@@ -355,6 +356,8 @@ const Zyumbrik = (() => {
     // The event kinds as the game handed them over, by name: for a tool that follows what the page queues.
     get events() { return { ...Ev }; },
     yieldTurn,
+    // The clock by which the game gives the page its turns, in milliseconds.
+    now: () => performance.now(),
     pending: () => events.length > 0,
     take,
     wake: () => push(Ev.Wake),
