@@ -4,7 +4,7 @@
 # Fails when a test run has left processes behind: display servers, session buses, Wine, qemu, a browser, the
 # game. The run marks everything it starts by exporting ZYUMBRIK_TEST_RUN, which every child inherits; what
 # still carries the mark when the run is over (this script and the commands that started it aside) is left
-# over. Those are given GRACE seconds (10) to end, since some were told to only a moment ago.
+# over. Those are given GRACE seconds (60) to end, since some were told to only a moment ago.
 # Fails too when the run's own temporary directory, ZYUMBRIK_TEST_TMP if set (the TMPDIR its tests were given),
 # is not empty: the runtime directories, Wine's server sockets and browser profiles the tests made.
 # Usage: ZYUMBRIK_TEST_RUN=ID [ZYUMBRIK_TEST_TMP=DIR] tests/leftovers.sh [GRACE]
@@ -14,7 +14,8 @@ if [ -z "$mark" ]; then
   echo "leftovers.sh: ZYUMBRIK_TEST_RUN is not set; export it before the tests run, then run this" >&2
   exit 2
 fi
-grace=${1:-10}
+# A machine ten times slower than a quiet one may need that long.
+grace=${1:-60}
 
 # The state and parent of a process, from /proc/PID/stat: after the command's name, which may hold spaces
 # and brackets itself. Fails when the process has gone.
