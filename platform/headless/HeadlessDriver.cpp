@@ -116,9 +116,9 @@ void THeadlessDriver::PostWakeUp(std::chrono::milliseconds After)
     Post({.Kind = TKind::WakeUp, .Due = FNow + After});
 }
 
-bool THeadlessDriver::Deliverable(const TEvent& Event, TClock::time_point Now) const
+bool THeadlessDriver::Deliverable(const TEvent& Event) const
 {
-    return Event.Due <= Now && Reachable(Event);
+    return Event.Due <= FNow && Reachable(Event);
 }
 
 bool THeadlessDriver::Reachable(const TEvent& Event) const
@@ -139,7 +139,7 @@ void THeadlessDriver::HandlePending()
     // game loop, a modal window), and that pump handles the rest.
     for (;;) {
         const auto Next =
-            std::find_if(FEvents.begin(), FEvents.end(), [&](const TEvent& Event) { return Deliverable(Event, FNow); });
+            std::find_if(FEvents.begin(), FEvents.end(), [&](const TEvent& Event) { return Deliverable(Event); });
         if (Next == FEvents.end())
             break;
         TEvent Event = std::move(*Next);

@@ -6,7 +6,8 @@
 // Supports: forms and their labels, buttons, menus, menu items (chosen, or by their shortcut keys), spin edits
 // and paint boxes, all kept in memory; keys down and up, a form losing the keyboard (a box or another window
 // taking it), activation, the close button, leaving the application, paint requests; the paint boxes' timers,
-// on a time of the driver's own that only waiting moves (below); boxes answered by a test; beeps counted; the res/ files the build embeds.
+// on a time of the driver's own that only waiting moves (below); boxes answered by a test; beeps counted; the
+// res/ files the build embeds.
 // Does not: draw, measure text or place anything (a control's bounds are the layout's and nothing reads
 // them); move a focus (a field is left when a test says so); keep a caret (characters go at the end of a
 // field, Backspace takes the last one, unless the whole text is selected); hold back input to a window
@@ -136,7 +137,7 @@ private:
     void Post(TEvent Event);
     void Report(TEvent& Event);
     // Due, and reachable: input goes to the windows, and while a box is open it waits for the box to close.
-    bool Deliverable(const TEvent& Event, TClock::time_point Now) const;
+    bool Deliverable(const TEvent& Event) const;
     bool Reachable(const TEvent& Event) const;
     void TakeKeyboard(TForm* Form);
 
