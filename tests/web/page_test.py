@@ -247,6 +247,18 @@ class PageCase(unittest.TestCase):
 
     def new_game(self):
         self.keys(Keys.F2)
+        self.wait_for_score()
+
+    def new_game_turning_right(self):
+        """A new game with Right held from its first step: F2 and Right go down in one call into the page, so the
+        game takes both before it steps. Pressed after the game had begun, Right might come late on a busy
+        machine, and at Speed 39 the worm reaches the edge in less than a second."""
+        self.driver.execute_script(
+            "for (const [type, code] of [['keydown', 'F2'], ['keyup', 'F2'], ['keydown', 'ArrowRight']])"
+            "  document.dispatchEvent(new KeyboardEvent(type, { code }));")
+        self.wait_for_score()
+
+    def wait_for_score(self):
         self.assertTrue(until(lambda: self.text_of('.label') and 'Счёт:' in self.text_of('.label'), 10),
                         'no score after F2')
 
@@ -400,8 +412,7 @@ class PageTest(PageCase):
         # At the slowest speed the worm needs about twenty seconds to reach the right edge.
         # Measured with Right held, the worm circling, so that the fastest game goes on meanwhile.
         self.settings(1)
-        self.new_game()
-        self.arrow('rawKeyDown')
+        self.new_game_turning_right()
         slow = self.time_per_pump(200)
         self.arrow('keyUp')
         self.keys(Keys.F4)
@@ -412,8 +423,7 @@ class PageTest(PageCase):
         self.assertTrue(until(lambda: not self.text_of('.label'), 60), 'the game did not stop in 60 s')
         # At the fastest, the same pumps come many times as often; the crash message comes soon.
         self.settings(39)
-        self.new_game()
-        self.arrow('rawKeyDown')
+        self.new_game_turning_right()
         fast = self.time_per_pump(1000)
         self.arrow('keyUp')
         self.assertGreater(slow / fast, 5, f'Speed 1 paced the game {slow / fast:.1f} times slower than Speed 39, '
@@ -598,8 +608,7 @@ class PageTest(PageCase):
         # millisecond at every reading, so that every part of the rule comes into play on any machine, by the
         # pumps' count. At Speed 39, Right held, the worm circles and the game goes on.
         self.settings(39)
-        self.new_game()
-        self.arrow('rawKeyDown')
+        self.new_game_turning_right()
         kinds = self.record()
         self.driver.execute_script('window.clockStep = 1')
 
