@@ -10,6 +10,9 @@
 # The package is made from the build unless one is given (scripts/release checks the one it made so). It is
 # played by the build's end-to-end test of another build, when the build has it.
 set -euo pipefail
+# hardening-check and lintian read readelf's and each other's English output: in a Russian locale readelf
+# names an executable's type in Russian, and hardening-check finds no position-independent executable.
+export LC_ALL=C.UTF-8
 build=$1
 source=$2
 given_deb=${3:+$(realpath "$3")}
