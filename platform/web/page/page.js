@@ -329,6 +329,8 @@ const Zyumbrik = (() => {
     document.body.dataset.scale = scale;
   }
   window.addEventListener('resize', layOut);
+  // The page's style comes without holding the page back (index.html), and may come after the first layout.
+  document.querySelector('link[href="page.css"]')?.addEventListener('load', layOut);
   document.addEventListener('fullscreenchange', layOut);
 
   // Fullscreen, where the browser has it: a control of the page's own, outside the game's window.
