@@ -356,7 +356,9 @@ const Zyumbrik = (() => {
     document.addEventListener('fullscreenchange', caption);
   }
   fullscreenControl();
-  element('div', 'turn-notice', document.body).textContent = 'Поверните устройство набок: поле станет крупнее.';
+  // index.html has the notice, to show it before the game has come; a page without one gets it here.
+  if (!document.querySelector('.turn-notice'))
+    element('div', 'turn-notice', document.body).textContent = 'Поверните устройство набок: поле станет крупнее.';
 
   return {
     configure(shared) {
