@@ -726,13 +726,15 @@ class PhoneTest(PageCase):
     """The page on a phone held on its side, 844 x 390 CSS pixels at 3 device pixels each, played by touch."""
     DEVICE = (844, 390, 3)
 
-    def emulate(self, width=None, height=None, ratio=None):
+    def emulate(self, width=None, height=None, ratio=None, touch=True):
+        """A touch screen of that size, a phone's or a tablet's; without touch, a computer's screen."""
         width, height, ratio = width or self.DEVICE[0], height or self.DEVICE[1], ratio or self.DEVICE[2]
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': True,
+            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch,
             'screenOrientation': {'type': 'landscapePrimary', 'angle': 90} if width > height else
                                  {'type': 'portraitPrimary', 'angle': 0}})
-        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': touch, **({'maxTouchPoints': 5} if touch else {})})
 
     def fingers(self, kind, *points):
         """The fingers on the screen after a change, as the browser hears them: (id, x, y) in CSS pixels."""
@@ -777,12 +779,11 @@ class PhoneTest(PageCase):
         self.assertAlmostEqual(self.scale, self.k, delta=0.01, msg='a field pixel is not whole device pixels')
         for at in self.field:
             self.assertAlmostEqual(at, round(at), delta=0.01, msg='the field is not on whole device pixels')
-        # Shrunk to fit, it is as large as whole device pixels let it be; a window that fits keeps its size.
-        if float(self.driver.execute_script('return document.body.dataset.scale')) < 1:
-            left, top, right, bottom = geometry['window']
-            larger = (self.k + 1) / self.k
-            self.assertTrue((right - left) * larger > width or (bottom - top) * larger > height,
-                            f'the window would fit larger: {geometry}')
+        # As large as whole device pixels let it be, shrunk to fit or grown to fill.
+        left, top, right, bottom = geometry['window']
+        larger = (self.k + 1) / self.k
+        self.assertTrue((right - left) * larger > width or (bottom - top) * larger > height,
+                        f'the window would fit larger: {geometry}')
 
     def test_the_whole_field_and_the_menu_fit_and_a_tap_starts_a_game(self):
         self.assert_whole_and_sharp(self.geometry())
@@ -957,24 +958,72 @@ class PhoneTest(PageCase):
 
     def test_each_screen_shows_the_whole_field_in_whole_device_pixels(self):
         table = [
-            # CSS pixels wide and high, device pixels to one, and whether the page asks to turn the device.
-            (844, 390, 3, False),
-            (390, 844, 3, True),
-            (1280, 800, 1, False),
-            (1920, 1080, 2, False),
+            # CSS pixels wide and high, device pixels to one, whether it is a touch screen, the device pixels a
+            # field pixel takes, and whether the page asks to turn the device.
+            (844, 390, 3, True, 3, False),
+            (390, 844, 3, True, 1, True),
+            (640, 360, 2, True, 1, False),
+            (1280, 800, 1, True, 1, False),
+            (1920, 1080, 2, True, 5, False),
+            (1024, 768, 2, True, 3, False),
+            (1366, 1024, 2, True, 4, False),
+            (1920, 1080, 1, False, 2, False),
+            (3840, 2160, 2, False, 10, False),
         ]
-        for width, height, ratio, turn in table:
-            with self.subTest(f'{width} x {height} @{ratio}'):
-                self.emulate(width, height, ratio)
+        for width, height, ratio, touch, pixel, turn in table:
+            with self.subTest(f'{width} x {height} @{ratio}{" touch" if touch else ""}'):
+                self.emulate(width, height, ratio, touch)
                 self.load()
                 geometry = self.geometry()
                 self.assert_whole_and_sharp(geometry)
+                self.assertEqual(self.k, pixel, f'{self.k} device pixels a field pixel, expected {pixel}')
                 notice = self.text_of('.turn-notice')
                 self.assertEqual(bool(notice), turn, notice)
                 self.shot()
+                (left, top, right, bottom), k = geometry['field'], self.k
                 print(f'{width} x {height} @{ratio}: scale {self.driver.execute_script("return document.body.dataset.scale")}, '
-                      f'field {FIELD_W * self.k / ratio:g} x {FIELD_H * self.k / ratio:g} CSS pixels, '
-                      f'{FIELD_W * self.k} x {FIELD_H * self.k} device pixels', file=sys.stderr)
+                      f'field {FIELD_W * k / ratio:g} x {FIELD_H * k / ratio:g} CSS pixels '
+                      f'({100 * FIELD_W * k / ratio / width:.0f} % x {100 * FIELD_H * k / ratio / height:.0f} %), '
+                      f'{FIELD_W * k} x {FIELD_H * k} device pixels', file=sys.stderr)
+
+    def test_every_finger_target_is_44_css_pixels_across(self):
+        def targets(selector):
+            """The targets shown now, each with its CSS size on the screen."""
+            return self.driver.execute_script('''
+                return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length)
+                    .map(e => { const r = e.getBoundingClientRect();
+                                return [e.textContent || e.title, r.width, r.height]; });''', selector)
+
+        def assert_fingers(what, selector):
+            found = until(lambda: targets(selector), 10)
+            self.assertTrue(found, f'no {what} shown ({selector})')
+            for text, w, h in found:
+                self.assertGreaterEqual(min(w, h), 44 - 0.01,
+                                        f'{what} {text!r} is {w:g} x {h:g} CSS pixels, expected 44 or more across')
+        for width, height, ratio in [(844, 390, 3), (640, 360, 2)]:
+            with self.subTest(f'{width} x {height} @{ratio}'):
+                self.emulate(width, height, ratio)
+                self.load()
+                assert_fingers('the fullscreen control', '.fullscreen')
+                assert_fingers('a menu\'s title', '.menu .title')
+                for menu in self.driver.find_elements(By.CSS_SELECTOR, '.menu .title'):
+                    self.tap(menu)
+                    assert_fingers(f'an item of {menu.text}', '.menu.open .item')
+                    self.tap(menu)
+                # Opened by their keys: what a tap opens under the finger may take the tap's click.
+                self.open_settings()
+                assert_fingers('a button of the settings', '.dialog .button')
+                assert_fingers('an arrow of the settings', '.dialog .arrow')
+                self.click_settings('Отмена')
+                self.keys(Keys.F1)
+                assert_fingers('a button of a message', '.box .button')
+                self.answer('OK')
+                self.assertTrue(until(lambda: not self.text_of('.box .text'), 5), 'OK left the message')
+                self.new_game()
+                ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('x').key_up(Keys.CONTROL).perform()
+                assert_fingers('a button of a question', '.box .button')
+                self.answer('Да')
+                assert_fingers('the game\'s start again', '.ended .button')
 
 
 class PaintedOnThePagesThreadTest(PageCase):

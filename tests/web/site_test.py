@@ -3,14 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A release's web zip as a host serves it: unpacked into a sub-folder of a local http server's folder, opened by
 that folder's address in Debian's headless Chromium, and played: every file it asks for is there, F2 starts a
-game, and the first apple is where the Linux build puts it, pixel for pixel.
+game, and the first apple is where the Linux build puts it, pixel for pixel. Each text file and the .wasm have
+their gzip and brotli copies beside them, the same file once unpacked.
 
 Usage: site_test.py ZYUMBRIK-VERSION-web.zip APPLE_BMP
 """
 import functools
+import gzip
 import http.server
 import io
 import os
+import subprocess
 import sys
 import tempfile
 import threading
@@ -44,6 +47,7 @@ def main():
     extra = [n for n in names if (n.endswith('.html') and n != 'index.html') or 'test' in n]
     if extra:
         fail(f'the zip holds more than the site: {extra}')
+    check_compressed(ZIP, names)
     apple = Image.open(APPLE_BMP).convert('RGB')
     with tempfile.TemporaryDirectory(prefix='zyumbrik-site-') as host:
         zipfile.ZipFile(ZIP).extractall(os.path.join(host, FOLDER))
@@ -59,6 +63,22 @@ def main():
             server.shutdown()
             server.server_close()
     print(f'site_test.py: {os.path.basename(ZIP)} played from /{FOLDER}/: the first apple where Linux puts it')
+
+
+def check_compressed(path, names):
+    """Each of the site's texts and its .wasm has its gzip and brotli copies beside it, which unpack to it."""
+    site = zipfile.ZipFile(path)
+    texts = [n for n in names if n.endswith(('.html', '.js', '.css', '.wasm', '.webmanifest'))]
+    if not texts:
+        fail(f'no page in the zip: {names}')
+    for name in texts:
+        plain = site.read(name)
+        for suffix, unpack in (('.gz', gzip.decompress), ('.br', lambda data: subprocess.run(
+                ['brotli', '-dc'], input=data, stdout=subprocess.PIPE, check=True).stdout)):
+            if name + suffix not in names:
+                fail(f'{name} has no {suffix} copy; the zip holds {names}')
+            if unpack(site.read(name + suffix)) != plain:
+                fail(f'{name}{suffix} does not unpack to {name}')
 
 
 def play(driver, url, apple):

@@ -260,50 +260,61 @@ const Zyumbrik = (() => {
     return s;
   }
 
-  // The windows laid out to the viewport. Where the main window fits, it is drawn at its layout's own size, as
-  // on the desktop, and its field in whole device pixels (1 x 1, 2 x 2, ...) at any zoom or screen scale.
-  // Where it does not, it shrinks, as a whole, to the largest scale at which each of its pixels is still a
-  // whole number of device pixels; only where even one device pixel a pixel is too much may the scale be a
-  // fraction. It leaves its title bar out where that makes it larger; never the menu, the score or the notice.
+  // The windows laid out to the viewport. The main window takes the largest scale at which each field pixel is a
+  // whole number of device pixels (1 x 1, 2 x 2, ...) and the window still fits, growing beyond its layout's own
+  // size as well as shrinking; only where even one device pixel a pixel is too much may the scale be a fraction.
+  // Of its arrangements, the first that reaches that scale: as on the desktop; without the title bar; and, on a
+  // touch screen, with the menu in a column beside the field, where a phone on its side has room to spare. On a
+  // touch screen the menu stays at the page's own size however small the window is drawn, where a finger can hit
+  // it; the score and the notice stay above the field.
+  const arrangements = ['', 'bare', 'bare side'];
   function layOut() {
     const ratio = window.devicePixelRatio || 1;
     const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
-    const shrunk = (w, h) => {
-      const fits = Math.min(width / w, height / h);
-      const whole = Math.floor(fits * ratio + 1e-6);
-      return whole >= 1 ? whole / ratio : fits;
-    };
+    const touch = matchMedia('(pointer: coarse)').matches;
     let scale = 1;
     for (const f of forms) {
       if (!f || f.root.hidden)
         continue;
       if (f.dialog) {
         // A dialog stays whole on a small screen, and on a touch screen grows for the fingers where it can.
-        const grow = matchMedia('(pointer: coarse)').matches ? 1.6 : 1;
-        f.root.style.zoom = Math.min(grow, 0.96 * Math.min(width / f.root.offsetWidth, height / f.root.offsetHeight));
+        const grow = touch ? 3 : 1;
+        f.root.style.zoom = Math.min(grow, 0.98 * Math.min(width / f.root.offsetWidth, height / f.root.offsetHeight));
         continue;
       }
-      f.root.classList.remove('bare');
-      f.root.style.transform = 'none';
-      let w = f.root.offsetWidth, h = f.root.offsetHeight;
-      if (w > width || h > height) {
-        scale = shrunk(w, h);
-        f.root.classList.add('bare');
-        const bare = shrunk(f.root.offsetWidth, f.root.offsetHeight);
-        if (bare > scale) {
-          scale = bare;
-          w = f.root.offsetWidth;
-          h = f.root.offsetHeight;
-        } else {
-          f.root.classList.remove('bare');
-        }
-      }
       const field = f.controls.find(c => c instanceof HTMLCanvasElement);
-      const wholeDevicePixels = scale === 1 ? Math.max(1, Math.floor(ratio + 0.01)) / ratio : 1;
-      if (field) {
-        field.style.width = `${field.width * wholeDevicePixels}px`;
-        field.style.height = `${field.height * wholeDevicePixels}px`;
+      // The window's size at a scale, in an arrangement: the menu, kept at the page's size, is larger in the
+      // window's own units the smaller the window is drawn.
+      const arrange = (arrangement, s) => {
+        f.root.className = `window ${arrangement}`.trim();
+        const menu = touch ? Math.max(1, 1 / s) : 1;
+        f.root.style.setProperty('--menu-zoom', menu);
+        // The menus' items at the page's size, where a finger can hit them.
+        f.root.style.setProperty('--unscale', 1 / (s * menu));
+        return [f.root.offsetWidth * s, f.root.offsetHeight * s];
+      };
+      const fits = ([w, h]) => w <= width + 1e-6 && h <= height + 1e-6;
+      f.root.style.transform = 'none';
+      const pixel = field ? field.width : f.root.offsetWidth;
+      let chosen = null;
+      // From the most device pixels the field alone would take, down.
+      for (let k = Math.max(1, Math.floor(ratio * Math.min(width / pixel, height / (field ? field.height : 1))));
+        k >= 1 && !chosen; --k)
+        for (const arrangement of arrangements.slice(0, touch ? 3 : 2))
+          if (fits(arrange(arrangement, k / ratio))) {
+            chosen = [arrangement, k / ratio];
+            break;
+          }
+      if (!chosen) {
+        // Not even one device pixel a pixel: the largest fraction, without the title bar.
+        const [w, h] = arrange('bare', 1);
+        const s = Math.min(width / w, height / h);
+        arrange('bare', s);
+        chosen = ['bare', s];
       }
+      [, scale] = chosen;
+      arrange(...chosen);
+      const w = f.root.offsetWidth, h = f.root.offsetHeight;
       // The window in the middle, moved by less than a device pixel so that the field's corner is on a whole
       // one and its pixels all come out alike. A transform, which keeps the layout's whole pixels whole where a
       // zoom would round them to the layout's own units.
@@ -312,14 +323,14 @@ const Zyumbrik = (() => {
       const left = along(Math.max(0, (width - w * scale) / 2), inner.left - corner.left);
       const top = along(Math.max(0, (height - h * scale) / 2), inner.top - corner.top);
       f.root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-      // The menus' items at the page's size, where a finger can hit them.
-      f.root.style.setProperty('--unscale', 1 / scale);
     }
     // In portrait, a phone shows the game small, and asks to be turned.
     document.body.classList.toggle('turn', scale < 1 && height > width);
     document.body.dataset.scale = scale;
   }
   window.addEventListener('resize', layOut);
+  // The page's style comes without holding the page back (index.html), and may come after the first layout.
+  document.querySelector('link[href="page.css"]')?.addEventListener('load', layOut);
   document.addEventListener('fullscreenchange', layOut);
 
   // Fullscreen, where the browser has it: a control of the page's own, outside the game's window.
@@ -345,7 +356,9 @@ const Zyumbrik = (() => {
     document.addEventListener('fullscreenchange', caption);
   }
   fullscreenControl();
-  element('div', 'turn-notice', document.body).textContent = 'Поверните устройство набок: поле станет крупнее.';
+  // index.html has the notice, to show it before the game has come; a page without one gets it here.
+  if (!document.querySelector('.turn-notice'))
+    element('div', 'turn-notice', document.body).textContent = 'Поверните устройство набок: поле станет крупнее.';
 
   return {
     configure(shared) {
