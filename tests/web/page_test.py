@@ -992,38 +992,35 @@ class PhoneTest(PageCase):
         return [e[4] for e in taken if e[1] == 'take' and len(e) > 4 and e[2] == kinds['KeyDown'] and
                 e[4] in (self.VK_LEFT, self.VK_RIGHT)]
 
-    def aside(self, heads, side, aside=6):
-        """Whether the worm has come off the line that heads show it on, ahead of the last head, by aside field
-        pixels to its left (side -1, anticlockwise on the screen) or its right (side 1)."""
-        (x0, y0), (x1, y1) = heads[0], heads[-1]
-        length = max(math.hypot(x1 - x0, y1 - y0), 1)
-        dx, dy = (x1 - x0) / length, (y1 - y0) / length
-        before = self.field_green()
-        return lambda: any(dx * (x - x1) + dy * (y - y1) > 0 and side * (dx * (y - y1) - dy * (x - x1)) > aside
-                           for x, y in self.field_green() - before)
-
     def test_thumbs_rolled_from_half_to_half_hand_the_turn_over(self):
         width, height = self.geometry()['viewport']
         right, left = (1, width * 0.8, height * 0.8), (2, width * 0.2, height * 0.8)
         self.settings(1)
         self.command('Игра', 'Новая')
         self.assertTrue(until(lambda: self.green(self.shot()), 60), 'no worm')
-        # Turned down from its first rows, clockwise, so that the turn back has room; straight again after.
+        kinds = self.record()
+        # The right thumb turns the worm clockwise, down from its first rows; then the left is put down beside it
+        # and the right lifted. The left governs, as a key held alone does: the game is given Left once more.
         self.fingers('touchStart', right)
-        turned = until(self.turned_down, 60)
-        self.fingers('touchEnd')
-        self.assertTrue(turned, 'a finger on the right half held for 60 s did not turn the worm')
-        heads = self.heads()
-        self.assert_straight(heads)
-        # The right thumb down, the left put down beside it, the right lifted: the left governs, as a key held
-        # alone does, and the worm turns anticlockwise off its line.
-        anticlockwise = self.aside(heads, -1)
-        self.fingers('touchStart', right)
+        self.assertTrue(until(self.turned_down, 60), 'a finger on the right half held for 60 s did not turn the worm')
         self.fingers('touchStart', right, left)
         self.fingers('touchEnd', right)
-        done = until(anticlockwise, 60)
+        arrows = self.arrows_taken(kinds)
+        self.assertEqual(arrows, [self.VK_RIGHT, self.VK_LEFT, self.VK_LEFT],
+                         'the right thumb held, the left put down and the right lifted gave the game these arrows')
+        # Held on, the left turns the worm round in a small circle, where it stays; let go, it would go straight
+        # to an edge in fewer steps than these. Counted in the game's steps, not in time.
+        drawn = self.driver.execute_script('return traffic.length')
+        steps = until(lambda: self.text_of('.box .text') or
+                      sum(e[1] == 'putPixels' for e in self.traffic()[drawn:]) >= 400, 300)
+        green = self.field_green()
         self.fingers('touchEnd')
-        self.assertTrue(done, 'with the right thumb lifted and the left held for 60 s, the worm did not turn left')
+        self.assertEqual(self.text_of('.box .text'), [], 'the worm crashed with the left thumb held')
+        self.assertTrue(steps, 'the game drew fewer than 400 steps in 300 s')
+        xs, ys = [x for x, _ in green], [y for _, y in green]
+        self.assertTrue(green and max(xs) - min(xs) < 100 and max(ys) - min(ys) < 100,
+                        f'the worm spans {min(xs, default=0)}..{max(xs, default=0)} x {min(ys, default=0)}..'
+                        f'{max(ys, default=0)}: it did not circle with the left thumb held')
 
     def field_at(self, caption):
         """The settings' field beside its caption."""
@@ -1116,6 +1113,9 @@ class PhoneTest(PageCase):
                 still = self.green(self.shot())
                 for _ in range(3):
                     self.assertEqual(self.green(self.shot()), still, 'the worm moved while paused')
+                # Right held again while paused (leaving the page let it go): resumed, the worm circles on, and
+                # never reaches an edge however long the screenshots take.
+                self.right_key('rawKeyDown')
                 # A tap on the field resumes, and does only that.
                 self.driver.execute_script('traffic.length = 0')
                 self.tap(field)
@@ -1124,7 +1124,6 @@ class PhoneTest(PageCase):
                 self.assertTrue(until(lambda: self.green(self.shot()) != still, 60), 'the worm did not move on')
                 self.assertEqual(self.text_of('.touch-words'), [])
                 self.assertEqual(self.arrows_taken(kinds), [], 'the tap that resumed steered')
-                self.right_key('rawKeyDown')
         # The control resumes as well.
         self.tap(self.pause_control())
         self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 60), 'the pause control did not pause')
