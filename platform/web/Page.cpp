@@ -35,6 +35,7 @@ EM_JS(void, JsAddMenu, (int F, int I, const char* Caption), { Zyumbrik.addMenu(F
 EM_JS(void, JsAddMenuItem, (int F, int I, int M, const char* Caption, const char* Key, int Enabled, int Separator), {
     Zyumbrik.addMenuItem(F, I, M, UTF8ToString(Caption), UTF8ToString(Key), Enabled !== 0, Separator !== 0);
 });
+EM_JS(void, JsName, (int F, int I, const char* Name), { Zyumbrik.name(F, I, UTF8ToString(Name)); });
 EM_JS(void, JsTakeKey, (int F, int Key, int Shift, int AnyShift), { Zyumbrik.takeKey(F, Key, Shift, AnyShift !== 0); });
 EM_JS(void, JsAddLabel, (int F, int I, int X, int Y, int W, int H, const char* Caption, int Visible), {
     Zyumbrik.addLabel(F, I, X, Y, W, H, UTF8ToString(Caption), Visible !== 0);
@@ -195,6 +196,10 @@ void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char*
 {
     Unshown = true;
     JsAddMenuItem(Form, Index, Menu, Caption, ShortCut, Enabled, Separator);
+}
+void Name(int Form, int Index, const char* Name)
+{
+    JsName(Form, Index, Name);
 }
 void TakeKey(int Form, uint16_t Key, uint8_t Shift, bool AnyShift)
 {

@@ -82,6 +82,9 @@ void HideForm(int Form);
 void AddMenu(int Form, int Index, const char* Caption);
 void AddMenuItem(int Form, int Index, int Menu, const char* Caption, const char* ShortCut, bool Enabled,
                  bool Separator);
+// The control's name in its window's layout, the game's own ("miGpause", "lbPause"): what the page's touch
+// controls know the game's commands and notices by.
+void Name(int Form, int Index, const char* Name);
 // A key the window takes from the browser, whose own meaning of it gives way (F1 help, Ctrl+X cut, the
 // arrows' scrolling). AnyShift: whatever modifiers are held with it.
 void TakeKey(int Form, uint16_t Key, uint8_t Shift, bool AnyShift);

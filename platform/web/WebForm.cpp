@@ -38,6 +38,7 @@ TWebForm::TWebForm(TWebDriver& Driver, const TFormLayout& Layout, TForm* Owner)
             Made = std::make_unique<TWebMenuItem>(Control, Place, Menus.at(Control.Menu));
             break;
         }
+        Page::Name(FId, Place.Index, Control.Name);
         FByIndex.push_back(Made.get());
         Add(std::move(Made));
     }

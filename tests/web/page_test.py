@@ -902,10 +902,8 @@ class PhoneTest(PageCase):
         width, height = self.geometry()['viewport']
         left, right, y = width * 0.2, width * 0.8, height * 0.7
         menu = self.middle(self.driver.find_element(By.CSS_SELECTOR, '.menubar .title'))
-        # Paused, the game still takes every key, and the fingers cannot crash the worm meanwhile.
-        self.command('Игра', 'Новая')
-        self.command('Игра', 'Пауза')
-        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 10), 'the tapped Пауза did not pause')
+        # With no game the main window still takes every key, and the fingers cannot crash the worm meanwhile (a
+        # touch on a paused game's field resumes it).
         kinds = self.record()
         down, up, lost = kinds['KeyDown'], kinds['KeyUp'], kinds['KeyboardLost']
         VK_LEFT, VK_RIGHT = 0x25, 0x27
@@ -930,7 +928,8 @@ class PhoneTest(PageCase):
              [(down, 0, VK_LEFT), (up, 0, VK_LEFT), (down, 0, VK_RIGHT), (up, 0, VK_RIGHT)]),
             ('two halves, two arrows', [('pointerdown', 1, left, y), ('pointerdown', 2, right, y),
                                         ('pointerup', 1, left, y), ('pointerup', 2, right, y)],
-             [(down, 0, VK_LEFT), (down, 0, VK_RIGHT), (up, 0, VK_LEFT), (up, 0, VK_RIGHT)]),
+             # The finger still down governs again once the other lifts: its arrow is pressed once more.
+             [(down, 0, VK_LEFT), (down, 0, VK_RIGHT), (up, 0, VK_LEFT), (down, 0, VK_RIGHT), (up, 0, VK_RIGHT)]),
             ('two on one half: let go with the last', [('pointerdown', 1, left, y), ('pointerdown', 2, left + 30, y),
                                                        ('pointerup', 1, left, y), ('pointercancel', 2, left + 30, y)],
              [(down, 0, VK_LEFT), (up, 0, VK_LEFT)]),
@@ -1024,6 +1023,281 @@ class PhoneTest(PageCase):
                 assert_fingers('a button of a question', '.box .button')
                 self.answer('Да')
                 assert_fingers('the game\'s start again', '.ended .button')
+
+    # Touch screens' own ways: thumbs rolled from half to half, the settings' fields and buttons, pause and resume,
+    # and what never steers.
+
+    VK_LEFT, VK_RIGHT = 0x25, 0x27
+    TOUCH_WORDS = 'Коснись поля, чтобы продолжить.'
+
+    def arrows_taken(self, kinds):
+        """The arrows' key-downs the game has taken since the traffic was cleared, once it has taken every event
+        queued so far: a key of no command, queued after them, is taken last."""
+        self.driver.execute_script('for (const type of ["keydown", "keyup"])'
+                                   '  document.dispatchEvent(new KeyboardEvent(type, { code: "KeyQ" }));')
+        taken = until(lambda: (lambda t: t if any(e[1:3] == ['take', kinds['KeyUp']] and e[4] == ord('Q') for e in t)
+                               else None)(self.traffic()), 60)
+        self.assertTrue(taken, 'the game took no key in 60 s')
+        return [e[4] for e in taken if e[1] == 'take' and len(e) > 4 and e[2] == kinds['KeyDown'] and
+                e[4] in (self.VK_LEFT, self.VK_RIGHT)]
+
+    def test_thumbs_rolled_from_half_to_half_hand_the_turn_over(self):
+        width, height = self.geometry()['viewport']
+        right, left = (1, width * 0.8, height * 0.8), (2, width * 0.2, height * 0.8)
+        self.settings(1)
+        self.command('Игра', 'Новая')
+        self.assertTrue(until(lambda: self.green(self.shot()), 60), 'no worm')
+        kinds = self.record()
+        # The right thumb turns the worm clockwise, down from its first rows; then the left is put down beside it
+        # and the right lifted. The left governs, as a key held alone does: the game is given Left once more.
+        self.fingers('touchStart', right)
+        self.assertTrue(until(self.turned_down, 60), 'a finger on the right half held for 60 s did not turn the worm')
+        self.fingers('touchStart', right, left)
+        self.fingers('touchEnd', right)
+        arrows = self.arrows_taken(kinds)
+        self.assertEqual(arrows, [self.VK_RIGHT, self.VK_LEFT, self.VK_LEFT],
+                         'the right thumb held, the left put down and the right lifted gave the game these arrows')
+        # Held on, the left turns the worm round in a small circle, where it stays; let go, it would go straight
+        # to an edge in fewer steps than these. Counted in the game's steps, not in time.
+        drawn = self.driver.execute_script('return traffic.length')
+        steps = until(lambda: self.text_of('.box .text') or
+                      sum(e[1] == 'putPixels' for e in self.traffic()[drawn:]) >= 400, 300)
+        green = self.field_green()
+        self.fingers('touchEnd')
+        self.assertEqual(self.text_of('.box .text'), [], 'the worm crashed with the left thumb held')
+        self.assertTrue(steps, 'the game drew fewer than 400 steps in 300 s')
+        xs, ys = [x for x, _ in green], [y for _, y in green]
+        self.assertTrue(green and max(xs) - min(xs) < 100 and max(ys) - min(ys) < 100,
+                        f'the worm spans {min(xs, default=0)}..{max(xs, default=0)} x {min(ys, default=0)}..'
+                        f'{max(ys, default=0)}: it did not circle with the left thumb held')
+
+    def field_at(self, caption):
+        """The settings' field beside its caption."""
+        index = ['Скорость:', 'Длина:', 'Толщина:'].index(caption)
+        fields = until(lambda: [e for e in self.driver.find_elements(By.CSS_SELECTOR, '.dialog .spin')
+                                if e.is_displayed()], 10)
+        self.assertEqual(len(fields or []), 3, 'no settings shown')
+        return fields[index]
+
+    def focused(self, element):
+        return self.driver.execute_script('return document.activeElement === arguments[0]', element)
+
+    def test_a_tap_on_each_settings_field_takes_typed_digits(self):
+        # What a phone's keyboard sends: a Backspace as a key, digits as text.
+        backspace = {'key': 'Backspace', 'code': 'Backspace', 'windowsVirtualKeyCode': 8}
+        typed = [('Скорость:', '5'), ('Длина:', '75'), ('Толщина:', '3')]
+        self.command('Игра', 'Настроить')
+        for caption, digits in typed:
+            with self.subTest(caption):
+                field = self.field_at(caption)
+                self.tap(field)
+                if not until(lambda: self.focused(field), 10):
+                    self.fail(f'a tap on the field {caption} left the keyboard on '
+                              f'{self.driver.execute_script("return document.activeElement.outerHTML")}')
+                for _ in range(3):
+                    self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'rawKeyDown', **backspace})
+                    self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyUp', **backspace})
+                self.driver.execute_cdp_cmd('Input.insertText', {'text': digits})
+                if not until(lambda: field.get_property('value') == digits, 30):
+                    self.fail(f'the field shows {field.get_property("value")}, expected {digits}')
+        self.shot()
+        self.tap_button('.dialog .button', 'Так точно')
+        self.assertTrue(until(lambda: not self.text_of('.dialog .caption'), 10), 'Так точно did not close the settings')
+        self.command('Игра', 'Настроить')
+        self.assertEqual([self.field_at(c).get_property('value') for c, _ in typed], [d for _, d in typed],
+                         'the typed numbers were not stored')
+
+    def test_an_arrow_button_held_steps_on_until_let_go(self):
+        self.command('Игра', 'Настроить')
+        length = self.field_at('Длина:')
+        up, down = self.driver.execute_script(
+            'return [...arguments[0].parentElement.querySelectorAll(".arrow")]', length)
+        # A tap steps at once.
+        self.tap(up)
+        self.assertTrue(until(lambda: int(length.get_property('value')) >= 41, 10), 'a tap on ▲ did not step 40')
+        for button, direction in ((up, 1), (down, -1)):
+            with self.subTest(button.text):
+                start = int(length.get_property('value'))
+                x, y = self.middle(button)
+                self.fingers('touchStart', (0, x, y))
+                moved = until(lambda: direction * (int(length.get_property('value')) - start) > 1, 60)
+                self.fingers('touchEnd')
+                self.assertTrue(moved, f'{button.text} held for 60 s stepped {start} to '
+                                       f'{length.get_property("value")}, expected more than one step')
+                # Let go, it steps no more: once the game has taken every step queued, the number stays.
+                self.assertTrue(until(lambda: not self.driver.execute_script('return Zyumbrik.pending()'), 10))
+                still = length.get_property('value')
+                for _ in range(3):
+                    self.shot()
+                    self.assertEqual(length.get_property('value'), still, f'{button.text} stepped on after it was let go')
+
+    def pause_control(self):
+        controls = until(lambda: [c for c in self.driver.find_elements(By.CSS_SELECTOR, '.pause-control')
+                                  if c.is_displayed()], 10)
+        self.assertEqual(len(controls or []), 1, 'no pause control shown on a touch screen during a game')
+        return controls[0]
+
+    def right_key(self, kind):
+        """Right pressed or released on the keyboard, at once."""
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': kind, 'key': 'ArrowRight', 'code': 'ArrowRight', 'windowsVirtualKeyCode': 0x27})
+
+    def test_pause_and_resume_by_touch_alone(self):
+        self.assertFalse(self.text_of('.pause-control'), 'a pause control with no game')
+        # Right held on the keyboard from the first step: the worm circles, and never reaches an edge meanwhile.
+        self.settings(1)
+        self.new_game_turning_right()
+        kinds = self.record()
+        field = self.driver.find_element(By.CSS_SELECTOR, '.field')
+        for pause in ('the pause control', 'leaving the page'):
+            with self.subTest(pause):
+                if pause == 'the pause control':
+                    self.tap(self.pause_control())
+                else:
+                    self.leave_and_come_back()
+                self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 60), f'{pause} did not pause')
+                # The game's notice as it is, and the page's own words for a touch screen beside it.
+                self.assertEqual(self.text_of('.touch-words'), [self.TOUCH_WORDS])
+                self.assertEqual(self.pause_control().get_attribute('title'), 'Продолжить')
+                still = self.green(self.shot())
+                for _ in range(3):
+                    self.assertEqual(self.green(self.shot()), still, 'the worm moved while paused')
+                # Right held again while paused (leaving the page let it go): resumed, the worm circles on, and
+                # never reaches an edge however long the screenshots take.
+                self.right_key('rawKeyDown')
+                # A tap on the field resumes, and does only that.
+                self.driver.execute_script('traffic.length = 0')
+                self.tap(field)
+                self.assertTrue(until(lambda: PAUSED not in self.text_of('.label'), 60), 'a tap on the field did '
+                                                                                          'not resume')
+                self.assertTrue(until(lambda: self.green(self.shot()) != still, 60), 'the worm did not move on')
+                self.assertEqual(self.text_of('.touch-words'), [])
+                self.assertEqual(self.arrows_taken(kinds), [], 'the tap that resumed steered')
+        # The control resumes as well.
+        self.tap(self.pause_control())
+        self.assertTrue(until(lambda: PAUSED in self.text_of('.label'), 60), 'the pause control did not pause')
+        self.tap(self.pause_control())
+        self.assertTrue(until(lambda: PAUSED not in self.text_of('.label'), 60), 'the pause control did not resume')
+        self.assertEqual(self.pause_control().get_attribute('title'), 'Пауза')
+        # The help tells a touch player how to steer and pause, after the game's own words.
+        self.command('?', 'Как играть?')
+        text = self.box()
+        self.assertTrue(text and 'F3 — пауза и продолжение' in text[0].replace('\u00a0', ' ') and
+                        'На сенсорном экране' in text[0].split('F3')[1] and 'коснись поля' in text[0], text)
+        self.tap_button('.box .button', 'OK')
+        self.right_key('keyUp')
+
+    def test_a_touch_on_the_menu_bar_a_dialog_or_a_button_never_steers(self):
+        kinds = self.record()
+        bar = self.driver.execute_script('const r = document.querySelector(".menubar").getBoundingClientRect();'
+                                         'return [r.right - 4, (r.top + r.bottom) / 2]')
+        title = self.middle(self.driver.find_element(By.CSS_SELECTOR, '.menubar .title'))
+        fullscreen = self.middle(self.driver.find_element(By.CSS_SELECTOR, '.fullscreen'))
+
+        def settings_part(selector):
+            return lambda: self.middle(self.driver.find_element(By.CSS_SELECTOR, selector))
+        # Where a finger touches, and what is open meanwhile.
+        table = [
+            ('the menu bar beside its menus', None, [bar]),
+            ('a menu\'s title, opening and closing it', None, [title, title]),
+            ('the fullscreen control', None, [fullscreen]),
+            ('the settings\' caption, a caption and a field', 'settings',
+             [settings_part('.dialog .caption'), settings_part('.dialog .label'), settings_part('.dialog .spin')]),
+            ('the shade beside the settings', 'settings', [lambda: (4, self.geometry()['viewport'][1] - 4)]),
+            ('a question\'s text', 'question', [lambda: self.middle(self.driver.find_element(By.CSS_SELECTOR,
+                                                                                             '.box .text'))]),
+            ('the pause control', 'game', [lambda: self.middle(self.pause_control())]),
+        ]
+        for name, opened, places in table:
+            with self.subTest(name):
+                if opened == 'settings':
+                    self.command('Игра', 'Настроить')
+                    self.field_at('Длина:')
+                elif opened in ('question', 'game') and not self.text_of('.label'):
+                    self.command('Игра', 'Новая')
+                    self.wait_for_score()
+                if opened == 'question':
+                    self.command('Игра', 'Прекратить')
+                    self.assertTrue(self.box())
+                self.driver.execute_script('traffic.length = 0')
+                for place in places:
+                    x, y = place() if callable(place) else place
+                    self.fingers('touchStart', (1, x, y))
+                    self.fingers('touchEnd')
+                self.assertEqual(self.arrows_taken(kinds), [], f'a touch on {name} steered')
+                if opened == 'settings':
+                    self.tap_button('.dialog .button', 'Отмена')
+                    self.assertTrue(until(lambda: not self.text_of('.dialog .caption'), 10))
+                elif opened == 'question':
+                    self.tap_button('.box .button', 'Нет')
+                if self.driver.execute_script('return !!document.fullscreenElement'):
+                    self.driver.execute_script('document.exitFullscreen()')
+
+    def test_an_open_menu_holds_the_game(self):
+        # On the desktop a menu's loop holds the game (Win32); the page holds it in its turn until the menu closes.
+        self.settings(1)
+        self.new_game_turning_right()
+        self.record()
+        self.tap(self.driver.find_element(By.CSS_SELECTOR, '.menubar .title'))
+        self.assertTrue(self.text_of('.menu.open .item'), 'the tap opened no menu')
+        # Held, the game's last word is a turn it waits in, and it says nothing more: it neither steps nor paints.
+        self.assertTrue(until(lambda: (lambda t: t and t[-1][1] == 'yield')(self.traffic()), 60),
+                        'the game never waited in a turn with the menu open')
+        held = len(self.traffic())
+        still = self.green(self.shot())
+        for _ in range(3):
+            self.assertEqual(self.green(self.shot()), still, 'the worm moved under the open menu')
+        self.assertEqual(self.traffic()[held:], [], 'the game went on under the open menu')
+        # A touch beside the menu closes it, and the game goes on.
+        self.fingers('touchStart', (1, 4, self.geometry()['viewport'][1] - 4))
+        self.fingers('touchEnd')
+        self.assertTrue(until(lambda: self.green(self.shot()) != still, 60), 'the game did not go on once the menu closed')
+        self.right_key('keyUp')
+
+
+class DesktopDialogTest(PageCase):
+    """The settings on a computer: a mouse and keys meet what fingers do."""
+
+    def test_a_click_on_each_settings_field_takes_typed_digits_and_escape_closes_nothing(self):
+        self.keys(Keys.F9)
+        fields = until(lambda: [e for e in self.driver.find_elements(By.CSS_SELECTOR, '.dialog .spin')
+                                if e.is_displayed()], 10)
+        self.assertEqual(len(fields or []), 3, 'F9 opened no settings')
+        for field, digits in zip(fields, ('5', '75', '3')):
+            ActionChains(self.driver).click(field).perform()
+            self.assertTrue(until(lambda: self.driver.execute_script(
+                'return document.activeElement === arguments[0]', field), 10), 'a click left the field unfocused')
+            self.keys(Keys.END, Keys.BACKSPACE, Keys.BACKSPACE, Keys.BACKSPACE, digits)
+            self.assertTrue(until(lambda: field.get_property('value') == digits, 30),
+                            f'the field shows {field.get_property("value")}, expected {digits}')
+        # ▲ held by the mouse steps on.
+        up = self.driver.execute_script('return arguments[0].parentElement.querySelector(".arrow")', fields[1])
+        ActionChains(self.driver).click_and_hold(up).perform()
+        moved = until(lambda: int(fields[1].get_property('value')) > 76, 60)
+        ActionChains(self.driver).release().perform()
+        self.assertTrue(moved, f'▲ held for 60 s left {fields[1].get_property("value")}, expected more than 76')
+        # Escape closes nothing, in a field, whose rules refuse it with a beep, or on a button.
+        kinds = self.record()
+        self.driver.execute_script('window.beeps = 0; const beep = Zyumbrik.beep;'
+                                   'Zyumbrik.beep = () => { ++window.beeps; beep(); };')
+        for focus, beeps in (('a field', 1), ('a button', 1)):
+            with self.subTest(focus):
+                if focus == 'a button':
+                    self.driver.execute_script('document.querySelector(".dialog .button").focus()')
+                self.driver.execute_script('traffic.length = 0')
+                self.keys(Keys.ESCAPE)
+                # A key of no command queued after Escape: once the game has taken it, Escape has done all it does.
+                self.driver.execute_script('for (const type of ["keydown", "keyup"])'
+                                           '  document.dispatchEvent(new KeyboardEvent(type, { code: "KeyQ" }));')
+                taken = until(lambda: (lambda t: t if any(e[1:3] == ['take', kinds['KeyUp']] and e[4] == ord('Q')
+                                                          for e in t) else None)(self.traffic()), 30)
+                self.assertTrue(taken, 'the game took no key in 30 s')
+                self.assertTrue(any(e[1:3] == ['take', kinds['KeyDown']] and e[4] == 0x1B for e in taken),
+                                'the game took no Escape')
+                self.assertTrue(self.text_of('.dialog .caption'), f'Escape on {focus} closed the settings')
+                self.assertEqual(self.driver.execute_script('return window.beeps'), beeps,
+                                 f'beeps after Escape on {focus}, expected {beeps}')
+        self.shot()
 
 
 class PaintedOnThePagesThreadTest(PageCase):

@@ -86,8 +86,12 @@ const Zyumbrik = (() => {
 
   // Yields to the browser; with untilEvent, until something has been queued. The game tells whether its step is
   // half drawn (midStep): nothing here depends on it, but a tool that follows the turns tells a pass's end by it.
+  // While a menu is open the game waits in its turn until the menu closes, wherever it is: on the desktop a
+  // menu's loop runs inside the window's message handling (Win32), and the game steps only once it has ended.
   async function yieldTurn(untilEvent, midStep) {
     await turn();
+    while (menuOpen())
+      await new Promise(resolve => { menuClosed = resolve; });
     if (untilEvent && events.length === 0)
       await new Promise(resolve => { wake = resolve; });
   }
@@ -131,18 +135,20 @@ const Zyumbrik = (() => {
     if (form === undefined)
       return;
     const vk = virtualKey(e.code);
+    const shift = shiftOf(e);
+    if (vk && taken(form, vk, shift))
+      e.preventDefault();
+    // An open menu takes the keys, as on the desktop: a key closes it and goes no further.
+    if (menuOpen()) {
+      closeMenus();
+      return;
+    }
     if (!vk)
       return;
-    const shift = shiftOf(e);
-    if (taken(form, vk, shift))
-      e.preventDefault();
+    // Escape too goes to the window as it comes: it closes no dialog, as on the desktop, where none has a cancel
+    // button.
     downOn.set(e.code, form);
     push(Ev.KeyDown, form, vk, shift);
-    // A dialog closes on Escape; its fields and buttons take the other keys as they come.
-    if (forms[form].dialog && e.code === 'Escape') {
-      e.preventDefault();
-      push(Ev.Close, form);
-    }
   }, true);
   // Every key-up goes to the window its key went down on, or to the one in front; the game knows which keys
   // it has seen pressed, and which it has released already because the window lost the keyboard.
@@ -172,8 +178,13 @@ const Zyumbrik = (() => {
     if (was === arrow)
       return;
     fingers.delete(pointer);
-    if (was !== undefined && !held(was))
+    if (was !== undefined && !held(was)) {
       push(Ev.KeyUp, front(), keyCodes[was], 0);
+      // Thumbs rolled from one half to the other: the arrow of a finger still down governs again, as a key held
+      // alone does when its repeat presses it again. A finger never repeats, so the page presses it once more.
+      for (const still of new Set(fingers.values()))
+        push(Ev.KeyDown, front(), keyCodes[still], 0);
+    }
     if (arrow === undefined)
       return;
     const first = !held(arrow);
@@ -187,12 +198,18 @@ const Zyumbrik = (() => {
     !e.target.closest('.menubar, .shade, button, input');
   document.addEventListener('pointerdown', e => {
     // A touch that closes an open menu does only that.
-    const menuOpen = document.querySelector('.menu.open') !== null;
+    const wasOpen = menuOpen();
     if (!e.target.closest('.menu'))
       closeMenus();
-    if (!steers(e) || menuOpen)
+    if (!steers(e) || wasOpen)
       return;
     e.preventDefault();
+    // A paused game goes on at a touch where a finger would steer, and the touch does only that: the pause
+    // command, as F3 is on a keyboard.
+    if (paused()) {
+      pauseCommand();
+      return;
+    }
     hold(e.pointerId, side(e));
   });
   // A finger moved to the other half holds the other arrow.
@@ -246,17 +263,63 @@ const Zyumbrik = (() => {
     Object.assign(e.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
   }
 
+  const menuOpen = () => document.querySelector('.menu.open') !== null;
+  // The game's wait in its turn while a menu is open.
+  let menuClosed = null;
   function closeMenus() {
     for (const f of forms)
       if (f)
         for (const m of f.menus)
           m.classList.remove('open');
+    if (menuClosed) {
+      const c = menuClosed;
+      menuClosed = null;
+      c();
+    }
   }
+
+  // What a touch screen adds to the game, found by the game's own names of its parts: a pause control of the
+  // page's own, a tap that resumes, and words of the page's own beside the game's texts, which speak of keys.
+  const named = new Map();
+  const part = name => {
+    const at = named.get(name);
+    return at && forms[at[0]] ? forms[at[0]].controls[at[1]] : undefined;
+  };
+  const paused = () => part('lbPause')?.hidden === false;
+  const pauseEnabled = () => part('miGpause')?.classList.contains('disabled') === false;
+  function pauseCommand() {
+    const at = named.get('miGpause');
+    if (at && pauseEnabled())
+      push(Ev.Menu, at[0], at[1]);
+  }
+  const pauseControl = element('button', 'pause-control', document.body);
+  pauseControl.hidden = true;
+  pauseControl.addEventListener('click', pauseCommand);
+  // The control, and the page's words beside the notice, follow the game's command and notice.
+  function showPause() {
+    pauseControl.hidden = !pauseEnabled();
+    pauseControl.classList.toggle('paused', paused());
+    pauseControl.title = paused() ? 'Продолжить' : 'Пауза';
+    pauseControl.setAttribute('aria-label', pauseControl.title);
+    document.body.classList.toggle('paused', paused());
+  }
+  // The page's words for a touch screen, after the game's own help on the same subject.
+  const touchHelp = {
+    miQplay: ['На сенсорном экране: пока держишь палец на левой или правой половине экрана, червяк ' +
+              'поворачивает налево или направо. Держишь обе половины\u00A0— поворачивает палец, положенный ' +
+              'первым, а когда его поднимешь\u00A0— второй.',
+              'Кнопка ❚❚ в углу экрана\u00A0— пауза; коснись поля, чтобы продолжить.'],
+    miQconf: ['На сенсорном экране: коснись числа, чтобы набрать его; ▲ и ▼ меняют его, пока их держишь.'],
+  };
 
   // The layer that keeps a window or a question in front of the ones below it.
   function shade() {
     const s = element('div', 'shade', document.getElementById('desktop'));
-    s.addEventListener('mousedown', e => e.preventDefault());
+    // A press on the window keeps the keyboard where it is, as on the desktop; but a field takes it.
+    s.addEventListener('mousedown', e => {
+      if (!e.target.closest('input'))
+        e.preventDefault();
+    });
     return s;
   }
 
@@ -411,9 +474,13 @@ const Zyumbrik = (() => {
       title.addEventListener('pointerdown', e => {
         e.preventDefault();
         const open = menu.classList.contains('open');
-        closeMenus();
-        if (!open)
-          menu.classList.add('open');
+        if (open) {
+          closeMenus();
+          return;
+        }
+        for (const m of f.menus)
+          m.classList.remove('open');
+        menu.classList.add('open');
       });
       f.controls[index] = menu;
       f.menus.push(menu);
@@ -445,6 +512,20 @@ const Zyumbrik = (() => {
 
     setEnabled(form, index, enabled) {
       forms[form].controls[index].classList.toggle('disabled', !enabled);
+      showPause();
+    },
+
+    name(form, index, name) {
+      const c = forms[form].controls[index];
+      if (!c)
+        return; // a control with nothing on the page: the apple's picture
+      c.dataset.name = name;
+      named.set(name, [form, index]);
+      if (name === 'lbPause') {
+        const words = element('div', 'label touch-words', forms[form].client);
+        words.textContent = 'Коснись поля, чтобы продолжить.';
+      }
+      showPause();
     },
 
     addLabel(form, index, x, y, w, h, caption, visible) {
@@ -475,18 +556,47 @@ const Zyumbrik = (() => {
       spin.field = edit;
       spin.pasted = [];
       const arrows = element('div', 'arrows', spin);
+      const stepQueued = () => events.some(e => e[0] === Ev.SpinStep && e[1] === form && e[2] === index);
       for (const [caption, direction] of [['▲', 1], ['▼', -1]]) {
         const arrow = element('button', 'arrow', arrows);
         arrow.textContent = caption;
         arrow.tabIndex = -1;
         // The field keeps the keyboard, as it does on the desktop.
         arrow.addEventListener('mousedown', e => e.preventDefault());
-        arrow.addEventListener('click', () => push(Ev.SpinStep, form, index, direction));
+        // Pressed, by a finger or a mouse, the number steps at once, and on and on while the button is held, as
+        // a desktop's up-down does. A step waits until the game has taken the last one, so that none is left
+        // to come after the button is let go.
+        let repeat = null;
+        const stop = () => {
+          clearTimeout(repeat);
+          repeat = null;
+        };
+        const again = wait => {
+          repeat = setTimeout(() => {
+            if (!stepQueued())
+              push(Ev.SpinStep, form, index, direction);
+            again(50);
+          }, wait);
+        };
+        arrow.addEventListener('pointerdown', e => {
+          if (e.button !== 0)
+            return;
+          e.preventDefault();
+          stop();
+          push(Ev.SpinStep, form, index, direction);
+          again(400);
+        });
+        for (const type of ['pointerup', 'pointercancel', 'pointerleave', 'lostpointercapture'])
+          arrow.addEventListener(type, stop);
       }
       edit.addEventListener('keydown', e => {
         if ((e.code === 'ArrowUp' || e.code === 'ArrowDown') && !e.altKey && !e.ctrlKey) {
           e.preventDefault();
           push(Ev.SpinStep, form, index, e.code === 'ArrowUp' ? 1 : -1);
+        } else if (e.key === 'Enter' || e.key === 'Escape') {
+          // Characters to the field's rules, which refuse them with a beep, as on the desktop.
+          e.preventDefault();
+          push(Ev.Typed, form, index, e.key === 'Enter' ? 0x0D : 0x1B);
         }
       });
       edit.addEventListener('beforeinput', e => {
@@ -518,6 +628,7 @@ const Zyumbrik = (() => {
 
     setVisible(form, index, visible) {
       forms[form].controls[index].hidden = !visible;
+      showPause();
     },
     // A label's caption; a spin edit's text.
     setText(form, index, text) {
@@ -625,6 +736,10 @@ const Zyumbrik = (() => {
         body.innerHTML = text; // the game's own help, never outside input
       else
         body.textContent = text;
+      for (const [name, paragraphs] of Object.entries(touchHelp))
+        if (html && part(name)?.querySelector('.text')?.textContent === caption)
+          for (const paragraph of paragraphs)
+            element('p', 'touch-words', body).textContent = paragraph;
       const buttons = element('div', 'buttons', box);
       const answer = value => {
         layer.remove();
