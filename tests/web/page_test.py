@@ -1090,7 +1090,12 @@ class PhoneTest(PageCase):
         for caption, digits in typed:
             with self.subTest(caption):
                 field = self.field_at(caption)
-                self.tap(field)
+                # Tapped at its right end, beyond the number, where a player taps to write after it: a tap in the
+                # number puts the caret in it.
+                left, top, width, height = self.driver.execute_script(
+                    'const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height]', field)
+                self.fingers('touchStart', (0, left + width * 0.8, top + height / 2))
+                self.fingers('touchEnd')
                 if not until(lambda: self.focused(field), 10):
                     self.fail(f'a tap on the field {caption} left the keyboard on '
                               f'{self.driver.execute_script("return document.activeElement.outerHTML")}')
