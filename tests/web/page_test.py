@@ -249,6 +249,11 @@ class PageCase(unittest.TestCase):
         self.keys(Keys.F2)
         self.wait_for_score()
 
+    def arrow(self, kind):
+        """Right pressed or released at once, by one call to the browser: what a player's key is to the page."""
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': kind, 'key': 'ArrowRight', 'code': 'ArrowRight', 'windowsVirtualKeyCode': 0x27})
+
     def new_game_turning_right(self):
         """A new game with Right held from its first step: F2 and Right go down in one call into the page, so the
         game takes both before it steps. Pressed after the game had begun, Right might come late on a busy
@@ -651,11 +656,6 @@ class PageTest(PageCase):
                 found.append((i, rest[0] - last, changed, waited, traffic[i + 1][1] == 'yield'))
                 waited = False
         return found
-
-    def arrow(self, kind):
-        """Right pressed or released at once, by one call to the browser: what a player's key is to the page."""
-        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
-            'type': kind, 'key': 'ArrowRight', 'code': 'ArrowRight', 'windowsVirtualKeyCode': 0x27})
 
     def taken(self, kinds, key):
         """The traffic once the game has taken key pressed."""
@@ -1142,11 +1142,6 @@ class PhoneTest(PageCase):
         self.assertEqual(len(controls or []), 1, 'no pause control shown on a touch screen during a game')
         return controls[0]
 
-    def right_key(self, kind):
-        """Right pressed or released on the keyboard, at once."""
-        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
-            'type': kind, 'key': 'ArrowRight', 'code': 'ArrowRight', 'windowsVirtualKeyCode': 0x27})
-
     def test_pause_and_resume_by_touch_alone(self):
         self.assertFalse(self.text_of('.pause-control'), 'a pause control with no game')
         # Right held on the keyboard from the first step: the worm circles, and never reaches an edge meanwhile.
@@ -1169,7 +1164,7 @@ class PhoneTest(PageCase):
                     self.assertEqual(self.green(self.shot()), still, 'the worm moved while paused')
                 # Right held again while paused (leaving the page let it go): resumed, the worm circles on, and
                 # never reaches an edge however long the screenshots take.
-                self.right_key('rawKeyDown')
+                self.arrow('rawKeyDown')
                 # A tap on the field resumes, and does only that.
                 self.driver.execute_script('traffic.length = 0')
                 self.tap(field)
@@ -1190,7 +1185,7 @@ class PhoneTest(PageCase):
         self.assertTrue(text and 'F3 — пауза и продолжение' in text[0].replace('\u00a0', ' ') and
                         'На сенсорном экране' in text[0].split('F3')[1] and 'коснись поля' in text[0], text)
         self.tap_button('.box .button', 'OK')
-        self.right_key('keyUp')
+        self.arrow('keyUp')
 
     def test_a_touch_on_the_menu_bar_a_dialog_or_a_button_never_steers(self):
         kinds = self.record()
@@ -1257,7 +1252,7 @@ class PhoneTest(PageCase):
         self.fingers('touchStart', (1, 4, self.geometry()['viewport'][1] - 4))
         self.fingers('touchEnd')
         self.assertTrue(until(lambda: self.green(self.shot()) != still, 60), 'the game did not go on once the menu closed')
-        self.right_key('keyUp')
+        self.arrow('keyUp')
 
 
 class DesktopDialogTest(PageCase):
